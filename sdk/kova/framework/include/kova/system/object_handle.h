@@ -1,0 +1,39 @@
+#pragma once
+
+#include <boost/shared_ptr.hpp>
+
+namespace kova { namespace system {
+
+// Base of every handle class: a copyable value sharing one implementation object.
+// Copies share the implementation; it is destroyed when the last owner releases it.
+// Operations of a derived handle forward to the implementation; calling one on an
+// empty handle is a precondition violation.
+template <class HandleT, class ImplT>
+class ObjectHandle
+{
+public:
+    typedef ImplT impl_type;
+
+    ObjectHandle() {}
+    explicit ObjectHandle(const boost::shared_ptr<ImplT>& impl) : impl_(impl) {}
+    ObjectHandle(const ObjectHandle& other) : impl_(other.impl_) {}
+    ~ObjectHandle() {}
+
+    // Copy and swap: self-assignment keeps the implementation.
+    ObjectHandle& operator=(const ObjectHandle& other)
+    {
+        boost::shared_ptr<ImplT> copy(other.impl_);
+        impl_.swap(copy);
+        return *this;
+    }
+
+    // True when the handle holds an implementation.
+    explicit operator bool() const { return static_cast<bool>(impl_); }
+
+    const boost::shared_ptr<ImplT>& impl() const { return impl_; }
+
+protected:
+    boost::shared_ptr<ImplT> impl_;
+};
+
+}} // namespace kova::system

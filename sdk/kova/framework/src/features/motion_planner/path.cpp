@@ -1,0 +1,18 @@
+#include <kova/features/motion_planner/path.h>
+
+#include <boost/make_shared.hpp>
+
+namespace kova { namespace features { namespace motion_planner {
+
+Path::Path() {}
+
+Path::Path(const boost::shared_ptr<detail::PathImpl>& impl) : ObjectHandle(impl) {}
+
+Path::Path(const std::vector<core::Location>& points)
+    : ObjectHandle(boost::make_shared<detail::PathImpl>(points))
+{
+}
+
+std::vector<core::Location>& Path::getPoints() const { return impl_->getPoints(); }
+
+}}} // namespace kova::features::motion_planner
