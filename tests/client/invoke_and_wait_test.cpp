@@ -1,0 +1,94 @@
+#include <kova/system/util/invoke_and_wait.h>
+
+#include <kova/robot_platforms/tessaro/tessaro_error_category.h>
+#include <kova/robot_platforms/tessaro_exceptions.h>
+
+#include <boost/chrono.hpp>
+#include <boost/thread/thread.hpp>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+namespace tessaro = kova::robot_platforms::tessaro;
+using kova::robot_platforms::AlreadyConnectedException;
+using kova::robot_platforms::ConnectionTimeOutException;
+using kova::robot_platforms::UnsupportedCommandException;
+using kova::system::util::CompletionOf;
+using kova::system::util::invokeAndWait;
+
+const boost::system::error_code ok;
+
+TEST(InvokeAndWaitTest, CompletionInsideTheCallEndsTheWaitAtOnce)
+{
+    EXPECT_EQ(42, invokeAndWait<int>(100000, [](CompletionOf<int> done) { done(ok, 42); }));
+    EXPECT_THROW(invokeAndWait<int>(100000, [](CompletionOf<int> done) {
+                     done(tessaro::unsupported_command, 42);
+                 }),
+                 UnsupportedCommandException);
+}
+
+TEST(InvokeAndWaitTest, FirstOutcomeWins)
+{
+    const std::string result = invokeAndWait<std::string>(0, [](CompletionOf<std::string> done) {
+        CompletionOf<std::string> copy = done;
+        done(ok, "first");
+        copy(tessaro::connection_lost, "second");
+    });
+    EXPECT_EQ("first", result);
+}
+
+TEST(InvokeAndWaitTest, NoCompletionTimesOutAfterTheFullWait)
+{
+    const boost::chrono::steady_clock::time_point start = boost::chrono::steady_clock::now();
+    try {
+        invokeAndWait<int>(50, [](CompletionOf<int>) {});
+        FAIL();
+    } catch (const ConnectionTimeOutException& e) {
+        EXPECT_EQ("connection timeout", e.message());
+    }
+    EXPECT_GE(boost::chrono::steady_clock::now() - start, boost::chrono::milliseconds(50));
+
+    EXPECT_THROW(invokeAndWait<int>(0, [](CompletionOf<int>) {}), ConnectionTimeOutException);
+    EXPECT_THROW(invokeAndWait<int>(-5, [](CompletionOf<int>) {}), ConnectionTimeOutException);
+}
+
+TEST(InvokeAndWaitTest, LateOutcomeLandsInTheAbandonedSynchronizer)
+{
+    CompletionOf<std::string> kept;
+    EXPECT_THROW(invokeAndWait<std::string>(0, [&](CompletionOf<std::string> done) { kept = done; }),
+                 ConnectionTimeOutException);
+    kept(ok, "late");   // stored into the orphan, wakes nobody
+    kept.clear();       // frees it
+    EXPECT_EQ("next", invokeAndWait<std::string>(1000, [](CompletionOf<std::string> done) {
+                  done(ok, "next");
+              }));
+}
+
+TEST(InvokeAndWaitTest, CompletionFromAnotherThreadWakesTheWaiter)
+{
+    boost::thread worker;
+    const double value = invokeAndWait<double>(60000, [&](CompletionOf<double> done) {
+        worker = boost::thread([done] { done(ok, 2.5); });
+    });
+    worker.join();
+    EXPECT_EQ(2.5, value);
+}
+
+TEST(InvokeAndWaitTest, ExceptionOfTheOperationPassesUnchanged)
+{
+    EXPECT_THROW(invokeAndWait<int>(60000, [](CompletionOf<int>) { throw std::invalid_argument("x"); }),
+                 std::invalid_argument);
+}
+
+TEST(InvokeAndWaitTest, ResultLessForm)
+{
+    EXPECT_NO_THROW(invokeAndWait<void>(0, [](CompletionOf<void> done) { done(ok); }));
+    EXPECT_THROW(invokeAndWait<void>(0, [](CompletionOf<void> done) { done(tessaro::already_connected); }),
+                 AlreadyConnectedException);
+    EXPECT_THROW(invokeAndWait<void>(0, [](CompletionOf<void>) {}), ConnectionTimeOutException);
+}
+
+} // namespace
