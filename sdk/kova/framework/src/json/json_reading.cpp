@@ -92,9 +92,10 @@ double readDouble(const Json::Value& value)
     }
 }
 
-float readFloat(const Json::Value& value)
+float readFloat(const Json::Value& value) { return narrowToFloat(readDouble(value)); }
+
+float narrowToFloat(double d)
 {
-    const double d = readDouble(value);
     if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
         return d > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
     return static_cast<float>(d);

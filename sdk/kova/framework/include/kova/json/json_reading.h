@@ -44,6 +44,9 @@ bool readBool(const Json::Value& value);                     // true unless 0 or
 std::string readString(const Json::Value& value);           // booleans as "true"/"false"
 std::int64_t readTimestamp(const Json::Value& value);        // unsigned rule, 64 bits wide
 
+// A double narrowed to float: rounded, and infinity beyond the float range.
+float narrowToFloat(double value);
+
 // True for int, uint, real and boolean values.
 bool isNumberOrBool(const Json::Value& value);
 
