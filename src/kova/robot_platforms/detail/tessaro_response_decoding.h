@@ -1,0 +1,65 @@
+#pragma once
+
+#include <kova/core/action_status.h>
+#include <kova/json/json_converter.h>
+
+#include <boost/function.hpp>
+#include <boost/system/error_code.hpp>
+#include <json/value.h>
+
+#include <exception>
+
+namespace kova { namespace robot_platforms { namespace detail {
+
+// Reads the "result" of a controller reply as the result type T of a client operation.
+// Every type reads through its JSON converter, except those specialised below. Throws an
+// exception derived from std::exception when the result cannot be read as T.
+template <class T>
+T readResult(const Json::Value& result)
+{
+    return json::fromJson<T>(result);
+}
+
+// The member "code" of the result as a signed 32-bit integer, non-zero meaning true.
+template <>
+bool readResult<bool>(const Json::Value& result);
+
+// The member "code" of the result, taken as the status number without a range check.
+template <>
+core::ActionStatus readResult<core::ActionStatus>(const Json::Value& result);
+
+// The code of a reply whose result cannot be decoded: invalid argument, generic category.
+inline boost::system::error_code decodingFailure()
+{
+    return boost::system::error_code(22, boost::system::generic_category());
+}
+
+// Calls `handler` exactly once: with (code, T()) when the request failed, with
+// (decodingFailure(), T()) when its result cannot be read, else with (code, the value).
+// An exception of the handler itself passes out and never leads to a second call.
+template <class T>
+void decodeResult(const boost::function<void(const boost::system::error_code&, T)>& handler,
+                  const boost::system::error_code& code, const Json::Value& result)
+{
+    if (code.value() != 0) {
+        handler(code, T());
+        return;
+    }
+    T value = T();
+    try {
+        value = readResult<T>(result);
+    } catch (const std::exception&) {
+        handler(decodingFailure(), T());
+        return;
+    }
+    handler(code, value);
+}
+
+// Operations without a result: the code alone; the result is not read.
+inline void decodeResult(const boost::function<void(const boost::system::error_code&)>& handler,
+                         const boost::system::error_code& code, const Json::Value& /*result*/)
+{
+    handler(code);
+}
+
+}}} // namespace kova::robot_platforms::detail
