@@ -3,7 +3,7 @@
 namespace kova { namespace core {
 
 // Status of an action on the controller. 2, 4 and 5 are final.
-enum ActionStatus
+enum ActionStatus : int
 {
     ActionStatusWaitingForStart = 0,
     ActionStatusRunning = 1,

@@ -7,23 +7,13 @@
 
 namespace kova { namespace json {
 
-#define KOVA_DIAGNOSIS_INFO_CONVERTER(Record)                            \
-    template <>                                                          \
-    struct JsonConverter<core::Record>                                   \
-    {                                                                    \
-        static Json::Value toJson(const core::Record& record);           \
-        static core::Record fromJson(const Json::Value& value);          \
-    };
-
-KOVA_DIAGNOSIS_INFO_CONVERTER(DiagnosisInfoScanData)     // {"dist","angle"}
-KOVA_DIAGNOSIS_INFO_CONVERTER(DiagnosisInfoScan)         // {"scan": list, "pose"}
-KOVA_DIAGNOSIS_INFO_CONVERTER(DiagnosisInfoScan2)        // as DiagnosisInfoScan
-KOVA_DIAGNOSIS_INFO_CONVERTER(DiagnosisInfoSensorData)   // {"sensor_id","sensor_type","pose","dist","valid"}
-KOVA_DIAGNOSIS_INFO_CONVERTER(DiagnosisInfoPoseDifference) // {"positionDifference","angularDifference"}
-KOVA_DIAGNOSIS_INFO_CONVERTER(DiagnosisInfoImuData)      // {"acc","gyro","gyroIntegral","compass"}
-KOVA_DIAGNOSIS_INFO_CONVERTER(DiagnosisInfoPoseLength)   // {"pose","length"}
-KOVA_DIAGNOSIS_INFO_CONVERTER(DiagnosisInfoSegment)      // {"start","end","type"}
-
-#undef KOVA_DIAGNOSIS_INFO_CONVERTER
+KOVA_JSON_CONVERTER(core::DiagnosisInfoScanData)     // {"dist","angle"}
+KOVA_JSON_CONVERTER(core::DiagnosisInfoScan)         // {"scan": list, "pose"}
+KOVA_JSON_CONVERTER(core::DiagnosisInfoScan2)        // as DiagnosisInfoScan
+KOVA_JSON_CONVERTER(core::DiagnosisInfoSensorData)   // {"sensor_id","sensor_type","pose","dist","valid"}
+KOVA_JSON_CONVERTER(core::DiagnosisInfoPoseDifference)   // {"positionDifference","angularDifference"}
+KOVA_JSON_CONVERTER(core::DiagnosisInfoImuData)      // {"acc","gyro","gyroIntegral","compass"}
+KOVA_JSON_CONVERTER(core::DiagnosisInfoPoseLength)   // {"pose","length"}
+KOVA_JSON_CONVERTER(core::DiagnosisInfoSegment)      // {"start","end","type"}
 
 }} // namespace kova::json

@@ -43,6 +43,17 @@ T readMember(const Json::Value& object, const char* key)
     return fromJson<T>(member(object, key));
 }
 
+// Declares the converter pair of a type whose converters are defined in a source file.
+// Inside the definitions, call the family as kova::json::toJson / fromJson: the bare names
+// find the members.
+#define KOVA_JSON_CONVERTER(...)                                         \
+    template <>                                                          \
+    struct JsonConverter<__VA_ARGS__>                                    \
+    {                                                                    \
+        static Json::Value toJson(const __VA_ARGS__& value);             \
+        static __VA_ARGS__ fromJson(const Json::Value& value);           \
+    };
+
 // The argument of a command that takes none: written as null.
 struct NoArguments
 {
