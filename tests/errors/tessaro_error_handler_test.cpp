@@ -3,12 +3,15 @@
 #include <kova/robot_platforms/tessaro/tessaro_error_category.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
 
+#include <support/recording_log_appender.h>
+
 #include <boost/system/error_code.hpp>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,12 +42,16 @@ Thrown catchFrom(const std::function<void()>& call)
     return {};
 }
 
+const char* const kChannel = "kova.robot_platforms.detail.TessaroErrorHandler";
+
 TEST(TessaroErrorHandlerTest, ZeroOfAnyCategoryIsSuccess)
 {
+    kova_test::ScopedLogCapture capture;
     EXPECT_NO_THROW(TessaroErrorHandler::handle(tessaroCode(0)));
     EXPECT_NO_THROW(TessaroErrorHandler::handle(boost::system::error_code()));
     EXPECT_NO_THROW(TessaroErrorHandler::handle(
         boost::system::error_code(0, boost::system::generic_category())));
+    EXPECT_TRUE(capture.lines().empty());
 }
 
 TEST(TessaroErrorHandlerTest, EachCodeThrowsItsClassMessageAndLine)
@@ -74,6 +81,7 @@ TEST(TessaroErrorHandlerTest, EachCodeThrowsItsClassMessageAndLine)
         {402, "ConnectionFailException", "connection failure", 74},
         {505, "ConnectionFailException", "connection failure", 74},
     };
+    kova_test::ScopedLogCapture capture;
     for (const Case& c : cases) {
         const Thrown t = catchFrom([&] { TessaroErrorHandler::handle(tessaroCode(c.value)); });
         EXPECT_EQ(c.type, t.typeName) << c.value;
@@ -81,15 +89,19 @@ TEST(TessaroErrorHandlerTest, EachCodeThrowsItsClassMessageAndLine)
         EXPECT_EQ(c.line, t.line) << c.value;
         EXPECT_EQ("kova::robot_platforms::detail::TessaroErrorHandler::handle", t.function);
     }
+    EXPECT_TRUE(capture.lines().empty());
 }
 
 TEST(TessaroErrorHandlerTest, ForeignCategoryBecomesConnectionFailWithItsText)
 {
+    kova_test::ScopedLogCapture capture;
     const boost::system::error_code invalid(22, boost::system::generic_category());
     const Thrown t = catchFrom([&] { TessaroErrorHandler::handle(invalid); });
     EXPECT_EQ("ConnectionFailException", t.typeName);
     EXPECT_EQ(invalid.message(), t.message);
     EXPECT_EQ(81, t.line);
+    EXPECT_EQ(std::vector<kova_test::LoggedLine>({{kChannel, 2, "Unknown error: " + invalid.message()}}),
+              capture.lines());
 }
 
 TEST(TessaroErrorHandlerTest, CaughtByBaseKeepsItsClass)

@@ -2,6 +2,7 @@
 
 #include <kova/robot_platforms/tessaro/tessaro_error_category.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
+#include <kova/system/util/logger.h>
 
 #include <stdexcept>
 
@@ -10,6 +11,8 @@ namespace kova { namespace robot_platforms { namespace detail {
 namespace {
 
 namespace tessaro = kova::robot_platforms::tessaro;
+
+kova::system::util::Logger logger("kova.robot_platforms.detail.TessaroErrorHandler");
 
 const char* const kHandlerFile = "src/kova/robot_platforms/detail/tessaro_error_handler.cpp";
 const char* const kHandlerFunction = "kova::robot_platforms::detail::TessaroErrorHandler::handle";
@@ -55,8 +58,10 @@ void TessaroErrorHandler::handle(const boost::system::error_code& code)
 {
     if (code.value() == 0)
         return;
-    if (code.category() != tessaro::tessaro_category())
+    if (code.category() != tessaro::tessaro_category()) {
+        logger.warn("Unknown error: %s", code.message().c_str());
         raise<ConnectionFailException>(code.message(), 81);
+    }
     raiseTessaro(code.value());
 }
 
