@@ -1,5 +1,6 @@
 #include <kova/system/util/base64.h>
 
+#include <cstring>
 #include <iostream>
 
 namespace kova { namespace system { namespace util {
@@ -13,7 +14,7 @@ constexpr std::uint8_t kSkip = 255;
 struct DigitTable
 {
     std::uint8_t value[256];
-    std::uint8_t operator[](unsigned char c) const { return value[c]; }
+    constexpr std::uint8_t operator[](unsigned char c) const { return value[c]; }
 };
 
 // Built at compile time, so that callers from static initialisers see it filled.
@@ -29,6 +30,41 @@ constexpr DigitTable makeDigitTable()
 }
 
 constexpr DigitTable kDigits = makeDigitTable();
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the fast path stores little-endian words");
+
+// For the fast path: each digit of a group already placed where its bits land in the three
+// output bytes of a little-endian word; a byte outside the alphabet sets bits 24 and up.
+struct PlacedTable
+{
+    std::uint32_t value[4][256];
+};
+
+constexpr PlacedTable makePlacedTable()
+{
+    PlacedTable table{};
+    for (int c = 0; c < 256; ++c) {
+        const std::uint32_t v = kDigits[static_cast<unsigned char>(c)];
+        if (v >= 64) {
+            for (int k = 0; k < 4; ++k)
+                table.value[k][c] = 0xFF000000u;
+            continue;
+        }
+        table.value[0][c] = v << 2;
+        table.value[1][c] = (v >> 4) | ((v & 15) << 12);
+        table.value[2][c] = ((v >> 2) << 8) | ((v & 3) << 22);
+        table.value[3][c] = v << 16;
+    }
+    return table;
+}
+
+constexpr PlacedTable kPlaced = makePlacedTable();
+
+inline std::uint32_t placedGroup(const unsigned char* in)
+{
+    return kPlaced.value[0][in[0]] | kPlaced.value[1][in[1]] | kPlaced.value[2][in[2]]
+        | kPlaced.value[3][in[3]];
+}
 
 } // namespace
 
@@ -72,21 +108,20 @@ bool decodeBase64(const std::string& text, std::vector<std::uint8_t>& out)
     bool padded = false;
     std::size_t i = 0;
     while (i < size) {
-        if (digits == 0 && i + 4 <= size) {
-            // Fast path: a whole group of four alphabet characters.
-            const std::uint8_t a = kDigits[in[i]], b = kDigits[in[i + 1]], c = kDigits[in[i + 2]],
-                               d = kDigits[in[i + 3]];
-            if ((a | b | c | d) < 64) {
-                const std::uint32_t g = (std::uint32_t(a) << 18) | (std::uint32_t(b) << 12)
-                    | (std::uint32_t(c) << 6) | d;
-                o[0] = std::uint8_t(g >> 16);
-                o[1] = std::uint8_t(g >> 8);
-                o[2] = std::uint8_t(g);
-                o += 3;
-                i += 4;
-                continue;
-            }
+        // Fast path: two whole groups of alphabet characters, stored as two words whose
+        // fourth bytes are overwritten next (the output has room for that spare byte).
+        while (digits == 0 && i + 8 <= size) {
+            const std::uint32_t first = placedGroup(in + i);
+            const std::uint32_t second = placedGroup(in + i + 4);
+            if ((first | second) >> 24)
+                break;
+            std::memcpy(o, &first, 4);
+            std::memcpy(o + 3, &second, 4);
+            o += 6;
+            i += 8;
         }
+        if (i >= size)
+            break;
         const std::uint8_t v = kDigits[in[i++]];
         if (v == kPad) {
             padded = true;
