@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <json/reader.h>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -100,6 +101,28 @@ TEST(ResponseDecodingTest, Scalars)
         {"{}", false, kova::core::ActionStatusWaitingForStart},
         {R"({"code":"running"})", true, kova::core::ActionStatusWaitingForStart},
     });
+}
+
+TEST(ResponseDecodingTest, Records)
+{
+    typedef std::map<int, kova::features::impact_sensor::ImpactSensorValue> SensorValues;
+    const Outcome<SensorValues> values = decode<SensorValues>(R"({"3":{"time":9,"value":0.5},"x":{}})");
+    EXPECT_EQ(0, values.code.value());
+    ASSERT_EQ(1u, values.value.size());
+    EXPECT_EQ(9u, values.value.at(3).time);
+    EXPECT_EQ(0.5f, values.value.at(3).value);
+    for (const char* notAnObject : {"[]", R"("x")", "1", "null"}) {
+        const Outcome<SensorValues> o = decode<SensorValues>(notAnObject);
+        EXPECT_EQ(22, o.code.value()) << notAnObject;
+        EXPECT_TRUE(o.value.empty()) << notAnObject;
+    }
+
+    // A record that fails after some members were read: a fresh default, not the partial one.
+    typedef kova::features::system_resource::PowerStatus PowerStatus;
+    const Outcome<PowerStatus> power = decode<PowerStatus>(R"({"isCharging":true,"batteryPercentage":"x"})");
+    EXPECT_EQ(22, power.code.value());
+    EXPECT_FALSE(power.value.isCharging);
+    EXPECT_EQ(0, power.value.batteryPercentage);
 }
 
 TEST(ResponseDecodingTest, JsonValuePassesUnchanged)

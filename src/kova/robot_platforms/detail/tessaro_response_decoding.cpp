@@ -2,27 +2,23 @@
 
 #include <kova/json/json_reading.h>
 
+#include <string>
+
 namespace kova { namespace robot_platforms { namespace detail {
-
-namespace {
-
-int readCode(const Json::Value& result)
-{
-    return json::readInt(json::member(result, "code"));
-}
-
-} // namespace
 
 template <>
 bool readResult<bool>(const Json::Value& result)
 {
-    return readCode(result) != 0;
+    return json::readInt(json::member(result, "code")) != 0;
 }
 
 template <>
-core::ActionStatus readResult<core::ActionStatus>(const Json::Value& result)
+std::map<int, features::impact_sensor::ImpactSensorValue>
+readResult<std::map<int, features::impact_sensor::ImpactSensorValue>>(const Json::Value& result)
 {
-    return static_cast<core::ActionStatus>(readCode(result));
+    if (!result.isObject())
+        throw json::JsonTypeError("sensor values are not a JSON object");
+    return json::fromJson<std::map<int, features::impact_sensor::ImpactSensorValue>>(result);
 }
 
 }}} // namespace kova::robot_platforms::detail

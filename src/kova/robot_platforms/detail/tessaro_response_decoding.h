@@ -1,13 +1,20 @@
 #pragma once
 
-#include <kova/core/action_status.h>
+#include <kova/features/impact_sensor/impact_sensor_value.h>
+#include <kova/json/core_value_converters.h>
+#include <kova/json/impact_sensor_converters.h>
 #include <kova/json/json_converter.h>
+#include <kova/json/location_provider_converters.h>
+#include <kova/json/motion_planner_converters.h>
+#include <kova/json/system_resource_converters.h>
+#include <kova/robot_platforms/objects/protocol_record_converters.h>
 
 #include <boost/function.hpp>
 #include <boost/system/error_code.hpp>
 #include <json/value.h>
 
 #include <exception>
+#include <map>
 
 namespace kova { namespace robot_platforms { namespace detail {
 
@@ -23,10 +30,6 @@ T readResult(const Json::Value& result)
 // The member "code" of the result as a signed 32-bit integer, non-zero meaning true.
 template <>
 bool readResult<bool>(const Json::Value& result);
-
-// The member "code" of the result, taken as the status number without a range check.
-template <>
-core::ActionStatus readResult<core::ActionStatus>(const Json::Value& result);
 
 // The code of a reply whose result cannot be decoded: invalid argument, generic category.
 inline boost::system::error_code decodingFailure()
@@ -61,5 +64,10 @@ inline void decodeResult(const boost::function<void(const boost::system::error_c
 {
     handler(code);
 }
+
+// Sensor values by id: a result that is not an object is a decoding failure.
+template <>
+std::map<int, features::impact_sensor::ImpactSensorValue>
+readResult<std::map<int, features::impact_sensor::ImpactSensorValue>>(const Json::Value& result);
 
 }}} // namespace kova::robot_platforms::detail
