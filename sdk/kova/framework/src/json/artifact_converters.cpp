@@ -1,5 +1,7 @@
 #include <kova/json/artifact_converters.h>
 
+#include "little_endian.h"
+
 #include <stdexcept>
 
 namespace kova { namespace json {
@@ -9,6 +11,24 @@ using namespace kova::features::artifact_provider;
 namespace {
 
 const char* const artifactUsageTexts[] = {"virtual_wall", "virtual_track"};
+
+const std::size_t lineSize = 20;
+
+void appendLine(std::vector<std::uint8_t>& out, const core::Line& line)
+{
+    little_endian::appendFloat(out, line.startP().x());
+    little_endian::appendFloat(out, line.startP().y());
+    little_endian::appendFloat(out, line.endP().x());
+    little_endian::appendFloat(out, line.endP().y());
+    little_endian::appendUint32(out, static_cast<std::uint32_t>(line.segmentId()));
+}
+
+core::Line readLine(const std::uint8_t* in)
+{
+    return core::Line(core::Point(little_endian::readFloatBits(in), little_endian::readFloatBits(in + 4)),
+                      core::Point(little_endian::readFloatBits(in + 8), little_endian::readFloatBits(in + 12)),
+                      static_cast<std::int32_t>(little_endian::readUint32(in + 16)));
+}
 
 } // namespace
 
@@ -29,6 +49,42 @@ ArtifactUsage JsonConverter<ArtifactUsage>::fromJson(const Json::Value& value)
             return ArtifactUsageVirtualTrack;
     }
     throw std::invalid_argument("value");
+}
+
+Json::Value JsonConverter<core::Line>::toJson(const core::Line& value)
+{
+    std::vector<std::uint8_t> bytes;
+    appendLine(bytes, value);
+    return kova::json::toJson(bytes);
+}
+
+core::Line JsonConverter<core::Line>::fromJson(const Json::Value& value)
+{
+    const std::vector<std::uint8_t> bytes = kova::json::fromJson<std::vector<std::uint8_t>>(value);
+    if (bytes.size() != lineSize)
+        throw std::invalid_argument("value");
+    return readLine(bytes.data());
+}
+
+Json::Value JsonConverter<std::vector<core::Line>>::toJson(const std::vector<core::Line>& value)
+{
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(value.size() * lineSize);
+    for (const core::Line& line : value)
+        appendLine(bytes, line);
+    return kova::json::toJson(bytes);
+}
+
+std::vector<core::Line> JsonConverter<std::vector<core::Line>>::fromJson(const Json::Value& value)
+{
+    const std::vector<std::uint8_t> bytes = readMember<std::vector<std::uint8_t>>(value, "lines");
+    if (bytes.size() % lineSize != 0)
+        throw std::invalid_argument("value");
+    std::vector<core::Line> lines;
+    lines.reserve(bytes.size() / lineSize);
+    for (std::size_t at = 0; at < bytes.size(); at += lineSize)
+        lines.push_back(readLine(&bytes[at]));
+    return lines;
 }
 
 }} // namespace kova::json

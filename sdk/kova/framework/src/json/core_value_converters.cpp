@@ -1,11 +1,15 @@
 #include <kova/json/core_value_converters.h>
 
+#include <kova/system/util/logger.h>
+
 #include <algorithm>
 #include <cmath>
 
 namespace kova { namespace json {
 
 namespace {
+
+system::util::Logger logger("kova.json.JsonConverter");
 
 // Points written beyond this count are left out.
 const std::size_t maxWrittenPoints = 2000;
@@ -57,6 +61,9 @@ Json::Value JsonConverter<std::vector<core::Location>>::toJson(const std::vector
 {
     Json::Value result;
     const std::size_t count = std::min(points.size(), maxWrittenPoints);
+    if (count < points.size())
+        logger.warn("point list of %zu points: the %zu points after the first %zu are left out",
+                    points.size(), points.size() - count, maxWrittenPoints);
     for (std::size_t i = 0; i < count; ++i) {
         Json::Value pair(Json::arrayValue);
         pair.append(roundToHundredths(points[i].x()));

@@ -1,5 +1,11 @@
 #include <kova/json/system_resource_converters.h>
 
+#include "little_endian.h"
+
+#include <boost/make_shared.hpp>
+
+#include <stdexcept>
+
 namespace kova { namespace json {
 
 using namespace kova::features::system_resource;
@@ -27,6 +33,22 @@ int readText(const char* const (&texts)[N], const Json::Value& value)
         if (text == texts[i])
             return static_cast<int>(i);
     return 0;
+}
+
+// The 12-byte image of a laser point: distance, angle, flag byte, three zero bytes.
+const std::size_t laserPointSize = 12;
+
+void appendLaserPoint(std::vector<std::uint8_t>& out, const core::LaserPoint& point)
+{
+    little_endian::appendFloat(out, point.distance());
+    little_endian::appendFloat(out, point.angle());
+    out.push_back(point.valid() ? 1 : 0);
+    out.insert(out.end(), 3, 0);
+}
+
+core::LaserPoint readLaserPoint(const std::uint8_t* in)
+{
+    return core::LaserPoint(little_endian::readFloatBits(in), little_endian::readFloatBits(in + 4), in[8] != 0);
 }
 
 } // namespace
@@ -140,6 +162,45 @@ NetworkStatus JsonConverter<NetworkStatus>::fromJson(const Json::Value& value)
     NetworkStatus result;
     result.status = readMember<std::map<std::string, std::string>>(value, "networkstatus");
     return result;
+}
+
+Json::Value JsonConverter<LaserScan>::toJson(const LaserScan& value)
+{
+    Json::Value result;
+    std::vector<std::uint8_t> bytes;
+    if (value) {
+        if (value.hasPose()) {
+            result["x"] = value.getPose().x();
+            result["y"] = value.getPose().y();
+            result["yaw"] = value.getPose().yaw();
+        }
+        const std::vector<core::LaserPoint>& points = value.getLaserPoints();
+        bytes.reserve(points.size() * laserPointSize);
+        for (const core::LaserPoint& point : points)
+            appendLaserPoint(bytes, point);
+    }
+    result["laser_points"] = kova::json::toJson(bytes);
+    return result;
+}
+
+LaserScan JsonConverter<LaserScan>::fromJson(const Json::Value& value)
+{
+    const double x = readMember<double>(value, "x");
+    const double y = readMember<double>(value, "y");
+    const double yaw = readMember<double>(value, "yaw");
+    const std::vector<std::uint8_t> bytes = readMember<std::vector<std::uint8_t>>(value, "laser_points");
+    const std::int64_t timestamp = readMember<std::int64_t>(value, "timestamp");
+    if (bytes.size() % laserPointSize != 0)
+        throw std::invalid_argument("value");
+    std::vector<core::LaserPoint> points;
+    points.reserve(bytes.size() / laserPointSize);
+    for (std::size_t at = 0; at < bytes.size(); at += laserPointSize)
+        points.push_back(readLaserPoint(&bytes[at]));
+    LaserScan scan(boost::make_shared<features::system_resource::detail::LaserScanImpl>());
+    scan.setLaserPoints(points, timestamp);
+    scan.setPose(core::Pose(core::Location(x, y, 0.0), core::Rotation(yaw, 0.0, 0.0)));
+    scan.setHasPose(true);
+    return scan;
 }
 
 Json::Value JsonConverter<RestartMode>::toJson(const RestartMode& value)

@@ -5,6 +5,7 @@
 #include <kova/features/system_resource/base_health_info.h>
 #include <kova/features/system_resource/calibration_type.h>
 #include <kova/features/system_resource/device_info.h>
+#include <kova/features/system_resource/laser_scan.h>
 #include <kova/features/system_resource/network_mode.h>
 #include <kova/features/system_resource/network_status.h>
 #include <kova/features/system_resource/power_status.h>
@@ -24,6 +25,11 @@ KOVA_JSON_CONVERTER(features::system_resource::BaseError)
 KOVA_JSON_CONVERTER(features::system_resource::BaseHealthInfo)
 // {"networkstatus": string map}
 KOVA_JSON_CONVERTER(features::system_resource::NetworkStatus)
+// {"x","y","yaw" when the scan has a pose, "laser_points": byte block of 12-byte points};
+// read also "timestamp". The reader always gives a new scan with its pose set, and fails
+// with std::invalid_argument("value") without a point block of whole 12-byte points.
+// An empty handle is written as a scan without points.
+KOVA_JSON_CONVERTER(features::system_resource::LaserScan)
 // {"restartMode": int}
 KOVA_JSON_CONVERTER(features::system_resource::RestartMode)
 // {"calibration_type": int}
