@@ -36,6 +36,18 @@ TEST(StringUtilsWideTest, CodePageDefaultsTo936)
     std::string narrow;
     ASSERT_TRUE(wideToAnsi(kErrorWide.data(), 2, narrow));
     EXPECT_EQ(kErrorCp936, narrow);
+
+    // Long enough to outgrow the first output buffer.
+    std::string longNarrow;
+    std::wstring longWide;
+    for (int i = 0; i < 300; ++i) {
+        longNarrow += kErrorCp936 + "ab";
+        longWide += kErrorWide + L"ab";
+    }
+    ASSERT_TRUE(ansiToWide(longNarrow.data(), static_cast<int>(longNarrow.size()), wide));
+    EXPECT_EQ(longWide, wide);
+    ASSERT_TRUE(wideToAnsi(longWide.data(), static_cast<int>(longWide.size()), narrow));
+    EXPECT_EQ(longNarrow, narrow);
 }
 
 TEST(StringUtilsWideTest, CodePageLengthAndPointerRules)
@@ -85,6 +97,12 @@ TEST(StringUtilsWideTest, CodePageCanBeChanged)
     std::wstring wide;
     EXPECT_TRUE(ansiToWide("\xE9\x94\x99", 3, wide));
     EXPECT_EQ(L"\u9519", wide);
+
+    // A stateful code page ends in its initial shift state.
+    ASSERT_TRUE(setAnsiCodePage("ISO-2022-JP"));
+    std::string narrow;
+    EXPECT_TRUE(wideToAnsi(L"\u65E5", 1, narrow));
+    EXPECT_EQ("\x1B$BF|\x1B(B", narrow);
     ASSERT_TRUE(setAnsiCodePage("CP936"));
 }
 

@@ -26,9 +26,9 @@ IStream& writeRaw(IStream& stream, T value)
 template <typename T>
 IStream& readRaw(IStream& stream, T& value)
 {
-    T read;
-    stream.readExact(&read, sizeof read);
-    value = read;
+    T parsed;
+    stream.readExact(&parsed, sizeof parsed);
+    value = parsed;
     return stream;
 }
 

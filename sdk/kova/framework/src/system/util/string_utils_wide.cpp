@@ -70,10 +70,21 @@ public:
                 const std::size_t skip = inLeft < unitSize ? inLeft : unitSize;
                 in += skip;
                 inLeft -= skip;
-                iconv(cd_, nullptr, nullptr, nullptr, nullptr);
             } else {
                 return false;
             }
+        }
+        // Lets a stateful code page return to its initial shift state.
+        for (;;) {
+            char* outPtr = &out[used];
+            std::size_t outLeft = out.size() - used;
+            const std::size_t rc = iconv(cd_, nullptr, nullptr, &outPtr, &outLeft);
+            used = out.size() - outLeft;
+            if (rc != static_cast<std::size_t>(-1))
+                break;
+            if (errno != E2BIG)
+                return false;
+            out.resize(out.size() * 2);
         }
         out.resize(used);
         return true;
