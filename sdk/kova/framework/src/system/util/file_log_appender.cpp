@@ -1,12 +1,23 @@
 #include <kova/system/util/file_log_appender.h>
 
-#include <boost/locale/encoding_utf.hpp>
 #include <boost/thread/lock_guard.hpp>
 
 #include <kova/system/util/log.h>
 #include <kova/system/util/log_level.h>
+#include <kova/system/util/string_utils.h>
 
 namespace kova { namespace system { namespace util {
+
+namespace {
+
+std::string utf8Path(const std::wstring& path)
+{
+    std::string narrow;
+    wideToUtf8(path, narrow);
+    return narrow;
+}
+
+} // namespace
 
 FileLogAppender::FileLogAppender(const std::string& path, int minLevel)
     : LogAppender(minLevel), path_(path), file_(nullptr)
@@ -16,7 +27,7 @@ FileLogAppender::FileLogAppender(const std::string& path, int minLevel)
 
 FileLogAppender::FileLogAppender(const std::wstring& path, int minLevel, bool writeByteOrderMark)
     : LogAppender(minLevel),
-      path_(boost::locale::conv::utf_to_utf<char>(path)),
+      path_(utf8Path(path)),
       file_(nullptr)
 {
     open(writeByteOrderMark);
