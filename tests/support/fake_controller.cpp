@@ -1,0 +1,446 @@
+#include "fake_controller.h"
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include <array>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace kova_test {
+
+using boost::asio::ip::tcp;
+
+namespace {
+
+const std::string kDelimiter = "\r\n\r\n";
+
+std::string compact(const Json::Value& value)
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return Json::writeString(builder, value);
+}
+
+FakeRequest parseRequest(const std::string& text)
+{
+    FakeRequest request;
+    request.text = text;
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value value;
+    if (!reader->parse(text.data(), text.data() + text.size(), &value, nullptr) || !value.isObject())
+        return request;
+    if (value["command"].isString())
+        request.command = value["command"].asString();
+    request.args = value["args"];
+    if (value["request_id"].isUInt())
+        request.requestId = value["request_id"].asUInt();
+    return request;
+}
+
+} // namespace
+
+std::string responseFrame(std::uint32_t requestId, const Json::Value& result)
+{
+    Json::Value envelope(Json::objectValue);
+    envelope["request_id"] = requestId;
+    envelope["result"] = result;
+    return compact(envelope) + kDelimiter;
+}
+
+FakeReply FakeReply::result(const Json::Value& result)
+{
+    FakeReply reply;
+    reply.kind_ = Kind::Bytes;
+    reply.isResult_ = true;
+    reply.result_ = result;
+    return reply;
+}
+
+FakeReply FakeReply::raw(const std::string& bytes)
+{
+    FakeReply reply;
+    reply.kind_ = Kind::Bytes;
+    reply.raw_ = bytes;
+    return reply;
+}
+
+FakeReply FakeReply::none() { return FakeReply(); }
+
+FakeReply FakeReply::close()
+{
+    FakeReply reply;
+    reply.kind_ = Kind::Close;
+    return reply;
+}
+
+FakeReply FakeReply::reset()
+{
+    FakeReply reply;
+    reply.kind_ = Kind::Reset;
+    return reply;
+}
+
+FakeReply& FakeReply::withRequestId(std::uint32_t requestId)
+{
+    hasRequestId_ = true;
+    requestId_ = requestId;
+    return *this;
+}
+
+FakeReply& FakeReply::delayed(std::chrono::milliseconds delay)
+{
+    delay_ = delay;
+    return *this;
+}
+
+FakeReply& FakeReply::split(std::size_t chunkSize)
+{
+    chunkSize_ = chunkSize;
+    return *this;
+}
+
+FakeReply& FakeReply::held()
+{
+    held_ = true;
+    return *this;
+}
+
+std::string FakeReply::bytesFor(std::uint32_t requestId) const
+{
+    if (kind_ != Kind::Bytes)
+        return std::string();
+    if (!isResult_)
+        return raw_;
+    return responseFrame(hasRequestId_ ? requestId_ : requestId, result_);
+}
+
+// ---------------------------------------------------------------------------------------
+
+class FakeController::Impl
+{
+public:
+    struct Session
+    {
+        explicit Session(boost::asio::io_context& io) : socket(io) {}
+
+        // A write, or the close or reset that ends the connection.
+        struct Item
+        {
+            std::string bytes;
+            FakeReply::Kind kind = FakeReply::Kind::Bytes;
+        };
+
+        tcp::socket socket;
+        std::array<char, 65536> buffer;
+        std::string unframed;
+        std::string heldBytes;
+        std::deque<Item> writes;
+        bool writing = false;
+        bool ended = false;
+    };
+    typedef std::shared_ptr<Session> SessionPtr;
+
+    Impl() : work_(io_.get_executor()), acceptor_(io_)
+    {
+        tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"), 0);
+        acceptor_.open(endpoint.protocol());
+        acceptor_.set_option(tcp::acceptor::reuse_address(true));
+        acceptor_.bind(endpoint);
+        acceptor_.listen();
+        port_ = acceptor_.local_endpoint().port();
+        accept();
+        thread_ = std::thread([this]() { io_.run(); });
+    }
+
+    ~Impl()
+    {
+        io_.stop();
+        thread_.join();
+    }
+
+    std::uint16_t port() const { return port_; }
+
+    void answer(const std::string& command, const FakeReply& reply)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queued_[command].push_back(reply);
+    }
+
+    void respond(Responder responder)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        responder_ = std::move(responder);
+    }
+
+    void onLatest(FakeReply::Kind kind, const std::string& bytes)
+    {
+        boost::asio::post(io_, [this, kind, bytes]() {
+            if (!latest_)
+                return;
+            Session::Item item;
+            item.kind = kind;
+            item.bytes = bytes;
+            enqueue(latest_, item);
+        });
+    }
+
+    template <class Predicate>
+    bool waitFor(std::chrono::milliseconds timeout, Predicate predicate) const
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, timeout, predicate);
+    }
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::vector<FakeRequest> requests_;
+    std::string received_;
+    std::size_t connections_ = 0;
+    bool latestPeerClosed_ = false;
+
+private:
+    void accept()
+    {
+        SessionPtr session = std::make_shared<Session>(io_);
+        acceptor_.async_accept(session->socket, [this, session](const boost::system::error_code& ec) {
+            if (ec)
+                return;
+            latest_ = session;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                ++connections_;
+                latestPeerClosed_ = false;
+            }
+            changed_.notify_all();
+            read(session);
+            accept();
+        });
+    }
+
+    void read(const SessionPtr& session)
+    {
+        session->socket.async_read_some(
+            boost::asio::buffer(session->buffer),
+            [this, session](const boost::system::error_code& ec, std::size_t n) {
+                if (ec) {
+                    if (session == latest_) {
+                        std::lock_guard<std::mutex> lock(mutex_);
+                        latestPeerClosed_ = true;
+                    }
+                    changed_.notify_all();
+                    return;
+                }
+                std::string bytes(session->buffer.data(), n);
+                {
+                    std::lock_guard<std::mutex> lock(mutex_);
+                    received_ += bytes;
+                }
+                changed_.notify_all();
+                session->unframed += bytes;
+                std::size_t end;
+                while ((end = session->unframed.find(kDelimiter)) != std::string::npos) {
+                    std::string frame = session->unframed.substr(0, end);
+                    session->unframed.erase(0, end + kDelimiter.size());
+                    handleFrame(session, frame);
+                }
+                read(session);
+            });
+    }
+
+    void handleFrame(const SessionPtr& session, const std::string& frame)
+    {
+        FakeRequest request = parseRequest(frame);
+        std::vector<FakeReply> replies;
+        Responder responder;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            requests_.push_back(request);
+            auto queued = queued_.find(request.command);
+            if (queued != queued_.end() && !queued->second.empty()) {
+                replies.push_back(queued->second.front());
+                queued->second.pop_front();
+            } else {
+                responder = responder_;
+            }
+        }
+        changed_.notify_all();
+        if (responder)
+            replies = responder(request);
+        for (const FakeReply& reply : replies)
+            schedule(session, reply, request.requestId);
+    }
+
+    void schedule(const SessionPtr& session, const FakeReply& reply, std::uint32_t requestId)
+    {
+        if (reply.delay().count() == 0) {
+            act(session, reply, requestId);
+            return;
+        }
+        auto timer = std::make_shared<boost::asio::steady_timer>(io_, reply.delay());
+        timer->async_wait([this, timer, session, reply, requestId](const boost::system::error_code&) {
+            act(session, reply, requestId);
+        });
+    }
+
+    void act(const SessionPtr& session, const FakeReply& reply, std::uint32_t requestId)
+    {
+        Session::Item item;
+        item.kind = reply.kind();
+        if (reply.kind() == FakeReply::Kind::None)
+            return;
+        if (reply.kind() == FakeReply::Kind::Bytes) {
+            if (reply.isHeld()) {
+                session->heldBytes += reply.bytesFor(requestId);
+                return;
+            }
+            item.bytes = session->heldBytes + reply.bytesFor(requestId);
+            session->heldBytes.clear();
+            if (reply.chunkSize() > 0) {
+                writeChunks(session, item.bytes, reply.chunkSize());
+                return;
+            }
+        }
+        enqueue(session, item);
+    }
+
+    void writeChunks(const SessionPtr& session, const std::string& bytes, std::size_t chunkSize)
+    {
+        Session::Item item;
+        item.bytes = bytes.substr(0, chunkSize);
+        enqueue(session, item);
+        if (bytes.size() <= chunkSize)
+            return;
+        std::string rest = bytes.substr(chunkSize);
+        auto timer = std::make_shared<boost::asio::steady_timer>(io_, std::chrono::milliseconds(1));
+        timer->async_wait([this, timer, session, rest, chunkSize](const boost::system::error_code&) {
+            writeChunks(session, rest, chunkSize);
+        });
+    }
+
+    void enqueue(const SessionPtr& session, const Session::Item& item)
+    {
+        if (session->ended)
+            return;
+        session->writes.push_back(item);
+        if (!session->writing)
+            writeNext(session);
+    }
+
+    void writeNext(const SessionPtr& session)
+    {
+        if (session->writes.empty()) {
+            session->writing = false;
+            return;
+        }
+        session->writing = true;
+        Session::Item& item = session->writes.front();
+        if (item.kind != FakeReply::Kind::Bytes) {
+            end(session, item.kind);
+            return;
+        }
+        boost::asio::async_write(session->socket, boost::asio::buffer(item.bytes),
+                                 [this, session](const boost::system::error_code& ec, std::size_t) {
+                                     if (ec) {
+                                         end(session, FakeReply::Kind::Close);
+                                         return;
+                                     }
+                                     session->writes.pop_front();
+                                     writeNext(session);
+                                 });
+    }
+
+    void end(const SessionPtr& session, FakeReply::Kind kind)
+    {
+        boost::system::error_code ignored;
+        session->ended = true;
+        session->writes.clear();
+        session->writing = false;
+        if (kind == FakeReply::Kind::Reset)
+            session->socket.set_option(tcp::socket::linger(true, 0), ignored);
+        else
+            session->socket.shutdown(tcp::socket::shutdown_both, ignored);
+        session->socket.close(ignored);
+    }
+
+    boost::asio::io_context io_;
+    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work_;
+    tcp::acceptor acceptor_;
+    std::uint16_t port_ = 0;
+    std::thread thread_;
+    SessionPtr latest_; // fake's thread only
+    std::map<std::string, std::deque<FakeReply>> queued_;
+    Responder responder_;
+};
+
+// ---------------------------------------------------------------------------------------
+
+FakeController::FakeController() : impl_(new Impl) {}
+
+FakeController::~FakeController() = default;
+
+std::uint16_t FakeController::port() const { return impl_->port(); }
+
+void FakeController::answer(const std::string& command, FakeReply reply)
+{
+    impl_->answer(command, reply);
+}
+
+void FakeController::respond(Responder responder) { impl_->respond(std::move(responder)); }
+
+void FakeController::write(const std::string& bytes) { impl_->onLatest(FakeReply::Kind::Bytes, bytes); }
+
+void FakeController::closeConnection() { impl_->onLatest(FakeReply::Kind::Close, std::string()); }
+
+void FakeController::resetConnection() { impl_->onLatest(FakeReply::Kind::Reset, std::string()); }
+
+std::vector<FakeRequest> FakeController::requests() const
+{
+    std::lock_guard<std::mutex> lock(impl_->mutex_);
+    return impl_->requests_;
+}
+
+std::string FakeController::received() const
+{
+    std::lock_guard<std::mutex> lock(impl_->mutex_);
+    return impl_->received_;
+}
+
+std::size_t FakeController::connectionCount() const
+{
+    std::lock_guard<std::mutex> lock(impl_->mutex_);
+    return impl_->connections_;
+}
+
+bool FakeController::waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const
+{
+    return impl_->waitFor(timeout, [this, count]() { return impl_->requests_.size() >= count; });
+}
+
+bool FakeController::waitForConnections(std::size_t count, std::chrono::milliseconds timeout) const
+{
+    return impl_->waitFor(timeout, [this, count]() { return impl_->connections_ >= count; });
+}
+
+bool FakeController::waitForReceived(std::size_t byteCount, std::chrono::milliseconds timeout) const
+{
+    return impl_->waitFor(timeout, [this, byteCount]() { return impl_->received_.size() >= byteCount; });
+}
+
+bool FakeController::waitForPeerClose(std::chrono::milliseconds timeout) const
+{
+    return impl_->waitFor(timeout, [this]() { return impl_->connections_ > 0 && impl_->latestPeerClosed_; });
+}
+
+} // namespace kova_test

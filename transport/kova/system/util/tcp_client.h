@@ -1,0 +1,148 @@
+#pragma once
+
+#include <boost/array.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/enable_shared_from_this.hpp>
+#include <boost/noncopyable.hpp>
+#include <boost/shared_ptr.hpp>
+#include <boost/system/error_code.hpp>
+#include <boost/thread/mutex.hpp>
+#include <boost/thread/thread.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kova { namespace system { namespace util {
+
+// An asynchronous TCP client that makes one outgoing connection, with its own io_context
+// and one I/O thread ("TcpClient") that runs it.
+//
+// Thread-safety: connect, startIoThread, send, disconnect and joinIoThread may be called
+// from any thread. The resolver and the socket are used on the I/O thread only: those calls
+// post their work to it. Every handler event runs on the I/O thread with no lock of the
+// client held; a caller may hold its own lock while calling connect or send.
+//
+// Always owned by boost::shared_ptr: pending operations and the running I/O thread hold a
+// reference. The owner calls connect, then startIoThread; disconnect ends a resolve, a
+// connect attempt or an open link, after which the I/O thread ends by itself.
+template <class Handler, std::size_t BufferSize>
+class TcpClient : public boost::enable_shared_from_this<TcpClient<Handler, BufferSize>>,
+                  private boost::noncopyable
+{
+public:
+    typedef boost::asio::ip::tcp::resolver::results_type::const_iterator EndpointIterator;
+    typedef boost::shared_ptr<TcpClient> ClientPtr;
+
+    // The events of one client, raised on its I/O thread. A handler copies what it keeps of
+    // received data before returning: the buffer is reused by the next read.
+    class ITcpClientHandler
+    {
+    public:
+        virtual ~ITcpClientHandler() {}
+        virtual void onResolved(ClientPtr client, EndpointIterator first, EndpointIterator end) = 0;
+        virtual void onResolveFailed(ClientPtr client, const boost::system::error_code& ec) = 0;
+        virtual void onConnected(ClientPtr client, EndpointIterator endpoint) = 0;
+        // The last endpoint failed too (or the attempt was ended by disconnect).
+        virtual void onConnectFailed(ClientPtr client, const boost::system::error_code& ec) = 0;
+        virtual void onSendFailed(ClientPtr client, const boost::system::error_code& ec) = 0;
+        // A write finished and nothing else is queued.
+        virtual void onSendCompleted(ClientPtr client) = 0;
+        virtual void onReceiveFailed(ClientPtr client, const boost::system::error_code& ec) = 0;
+        virtual void onDataReceived(ClientPtr client, const std::uint8_t* data, std::size_t size) = 0;
+        // Never raised by TcpClient itself.
+        virtual void onConnectionLost(ClientPtr client) = 0;
+    };
+
+    // Ignores every event; handlers derive from it and override what they need.
+    class EmptyTcpClientHandler : public ITcpClientHandler
+    {
+    public:
+        void onResolved(ClientPtr, EndpointIterator, EndpointIterator) override {}
+        void onResolveFailed(ClientPtr, const boost::system::error_code&) override {}
+        void onConnected(ClientPtr, EndpointIterator) override {}
+        void onConnectFailed(ClientPtr, const boost::system::error_code&) override {}
+        void onSendFailed(ClientPtr, const boost::system::error_code&) override {}
+        void onSendCompleted(ClientPtr) override {}
+        void onReceiveFailed(ClientPtr, const boost::system::error_code&) override {}
+        void onDataReceived(ClientPtr, const std::uint8_t*, std::size_t) override {}
+        void onConnectionLost(ClientPtr) override {}
+    };
+
+    // Makes the handler (new Handler); starts nothing.
+    TcpClient();
+    // Joins the I/O thread (or detaches it when run on that thread), deletes the handler.
+    virtual ~TcpClient();
+
+    // Starts resolving host and port (all matching addresses) and then connecting to the
+    // endpoints in turn. False, with no effect, unless this is the client's first connect.
+    bool connect(const std::string& host, int port);
+    // Starts the I/O thread unless one was started already and has not been joined.
+    void startIoThread();
+    // Queues bytes for writing; bytes queued while a write is under way go out together as
+    // the next write, in call order. Bytes sent before the link is up wait for it. False when
+    // the link has failed or was closed: the bytes are dropped.
+    bool send(const std::vector<std::uint8_t>& bytes);
+    // Ends the attempt or the link: cancels a resolve or connect in progress, or shuts the
+    // socket down and closes it. Does not wait.
+    void disconnect();
+    // Joins the I/O thread; does nothing on the I/O thread itself.
+    void joinIoThread();
+    // For handlers that set socket options; only to be used on the I/O thread.
+    boost::asio::ip::tcp::socket& socket() { return socket_; }
+
+private:
+    enum State { Idle = 0, Resolving = 1, Connecting = 2, Connected = 3, Failed = -1 };
+
+    void ioThread();
+    int state();
+    void setState(int state);
+    bool stopRequested();
+
+    void startResolve(const std::string& host, const std::string& service);
+    void handleResolve(const boost::system::error_code& ec,
+                       const boost::asio::ip::tcp::resolver::results_type& results);
+    void connectNext();
+    void handleConnect(const boost::system::error_code& ec);
+    void failConnect(const boost::system::error_code& ec);
+
+    void readSome();
+    void handleRead(const boost::system::error_code& ec, std::size_t n);
+
+    void startSend();
+    void writeQueued();
+    void writeSome();
+    void handleWrite(const boost::system::error_code& ec, std::size_t n);
+    void failSends();
+
+    void closeSocket();
+    void failLink(const boost::system::error_code& ec);
+
+    boost::asio::io_context io_;
+    boost::thread ioThread_;                 // guarded by stateMutex_
+    boost::asio::ip::tcp::resolver resolver_;
+    boost::asio::ip::tcp::socket socket_;
+    EndpointIterator currentEndpoint_;       // I/O thread only
+    EndpointIterator endEndpoint_;           // I/O thread only
+
+    boost::mutex stateMutex_;
+    int state_;                              // State; guarded by stateMutex_
+    bool stopping_;                          // disconnect was called; guarded by stateMutex_
+    Handler* handler_;
+
+    boost::mutex sendMutex_;
+    bool sending_;                           // a write is queued or under way; sendMutex_
+    bool sendsFailed_;                       // the link is gone: sends are dropped; sendMutex_
+    std::vector<std::uint8_t> queued_;       // sendMutex_
+    std::vector<std::uint8_t> inFlight_;     // I/O thread only
+    std::size_t sentCount_;                  // I/O thread only
+
+    bool receiveFailed_;                     // onReceiveFailed was raised; I/O thread only
+    boost::array<std::uint8_t, BufferSize> receiveBuffer_;
+};
+
+}}} // namespace kova::system::util
+
+#include <kova/system/util/tcp_client.ipp>

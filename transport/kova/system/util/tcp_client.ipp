@@ -1,0 +1,369 @@
+// Member definitions of TcpClient; included by tcp_client.h.
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/bind/bind.hpp>
+#include <boost/weak_ptr.hpp>
+
+#include <exception>
+
+namespace kova { namespace system { namespace util {
+
+template <class H, std::size_t N>
+TcpClient<H, N>::TcpClient()
+    : resolver_(io_),
+      socket_(io_),
+      state_(Idle),
+      stopping_(false),
+      handler_(new H),
+      sending_(false),
+      sendsFailed_(false),
+      sentCount_(0),
+      receiveFailed_(false)
+{
+}
+
+template <class H, std::size_t N>
+TcpClient<H, N>::~TcpClient()
+{
+    // No reference is left, so no handler can run: the thread is at its end or never ran.
+    boost::thread finishing;
+    {
+        boost::mutex::scoped_lock lock(stateMutex_);
+        if (ioThread_.joinable()) {
+            if (ioThread_.get_id() == boost::this_thread::get_id())
+                ioThread_.detach();
+            else
+                finishing = boost::move(ioThread_);
+        }
+    }
+    if (finishing.joinable())
+        finishing.join();
+    boost::system::error_code ignored;
+    socket_.close(ignored);
+    delete handler_;
+    handler_ = nullptr;
+}
+
+template <class H, std::size_t N>
+bool TcpClient<H, N>::connect(const std::string& host, int port)
+{
+    {
+        boost::mutex::scoped_lock lock(stateMutex_);
+        if (state_ != Idle)
+            return false;
+        state_ = Resolving;
+    }
+    boost::shared_ptr<TcpClient> self = this->shared_from_this();
+    std::string service = std::to_string(port);
+    boost::asio::post(io_, [self, host, service]() { self->startResolve(host, service); });
+    return true;
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::startIoThread()
+{
+    boost::mutex::scoped_lock lock(stateMutex_);
+    if (ioThread_.joinable())
+        return;
+    // The thread holds the client while the io_context runs and lets go at its end.
+    boost::shared_ptr<TcpClient> self = this->shared_from_this();
+    ioThread_ = boost::thread([self]() mutable {
+        self->ioThread();
+        self.reset();
+    });
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::joinIoThread()
+{
+    boost::thread finished;
+    {
+        boost::mutex::scoped_lock lock(stateMutex_);
+        if (!ioThread_.joinable() || ioThread_.get_id() == boost::this_thread::get_id())
+            return;
+        finished = boost::move(ioThread_);
+    }
+    finished.join();
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::ioThread()
+{
+    for (;;) {
+        try {
+            io_.run();
+            return;
+        } catch (...) {
+        }
+        // An exception escaped a handler: the link is failed so that nothing waits on it.
+        try {
+            failLink(boost::system::errc::make_error_code(boost::system::errc::io_error));
+        } catch (...) {
+        }
+    }
+}
+
+template <class H, std::size_t N>
+int TcpClient<H, N>::state()
+{
+    boost::mutex::scoped_lock lock(stateMutex_);
+    return state_;
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::setState(int state)
+{
+    boost::mutex::scoped_lock lock(stateMutex_);
+    state_ = state;
+}
+
+template <class H, std::size_t N>
+bool TcpClient<H, N>::stopRequested()
+{
+    boost::mutex::scoped_lock lock(stateMutex_);
+    return stopping_;
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::startResolve(const std::string& host, const std::string& service)
+{
+    if (stopRequested()) {
+        failConnect(boost::asio::error::operation_aborted);
+        return;
+    }
+    resolver_.async_resolve(host, service, boost::asio::ip::tcp::resolver::all_matching,
+                            boost::bind(&TcpClient::handleResolve, this->shared_from_this(),
+                                        boost::placeholders::_1, boost::placeholders::_2));
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::handleResolve(const boost::system::error_code& ec,
+                                    const boost::asio::ip::tcp::resolver::results_type& results)
+{
+    if (state() != Resolving)
+        return;
+    boost::system::error_code error = ec;
+    if (!error && stopRequested())
+        error = boost::asio::error::operation_aborted;
+    if (error) {
+        handler_->onResolveFailed(this->shared_from_this(), error);
+        setState(Failed);
+        failSends();
+        return;
+    }
+    handler_->onResolved(this->shared_from_this(), results.begin(), results.end());
+    setState(Connecting);
+    currentEndpoint_ = results.begin();
+    endEndpoint_ = results.end();
+    if (currentEndpoint_ == endEndpoint_) {
+        failConnect(boost::asio::error::host_not_found);
+        return;
+    }
+    connectNext();
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::connectNext()
+{
+    socket_.async_connect(currentEndpoint_->endpoint(),
+                          boost::bind(&TcpClient::handleConnect, this->shared_from_this(),
+                                      boost::placeholders::_1));
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::handleConnect(const boost::system::error_code& ec)
+{
+    if (state() != Connecting)
+        return;
+    if (ec || stopRequested()) {
+        ++currentEndpoint_;
+        if (!ec || currentEndpoint_ == endEndpoint_ || stopRequested()) {
+            failConnect(ec ? ec : boost::asio::error::operation_aborted);
+            return;
+        }
+        closeSocket();
+        connectNext();
+        return;
+    }
+    handler_->onConnected(this->shared_from_this(), currentEndpoint_);
+    setState(Connected);
+    readSome();
+    startSend();
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::failConnect(const boost::system::error_code& ec)
+{
+    handler_->onConnectFailed(this->shared_from_this(), ec);
+    setState(Failed);
+    closeSocket();
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::readSome()
+{
+    socket_.async_read_some(boost::asio::buffer(receiveBuffer_.data(), N),
+                            boost::bind(&TcpClient::handleRead, this->shared_from_this(),
+                                        boost::placeholders::_1, boost::placeholders::_2));
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::handleRead(const boost::system::error_code& ec, std::size_t n)
+{
+    if (ec) {
+        if (!receiveFailed_) {
+            receiveFailed_ = true;
+            handler_->onReceiveFailed(this->shared_from_this(), ec);
+        }
+        closeSocket();
+        return;
+    }
+    if (n > 0)
+        handler_->onDataReceived(this->shared_from_this(), receiveBuffer_.data(), n);
+    readSome();
+}
+
+template <class H, std::size_t N>
+bool TcpClient<H, N>::send(const std::vector<std::uint8_t>& bytes)
+{
+    if (bytes.empty())
+        return true;
+    {
+        boost::mutex::scoped_lock lock(sendMutex_);
+        if (sendsFailed_)
+            return false;
+        queued_.insert(queued_.end(), bytes.begin(), bytes.end());
+        if (sending_)
+            return true;
+        sending_ = true;
+    }
+    boost::weak_ptr<TcpClient> weakSelf = this->shared_from_this();
+    boost::asio::post(io_, [weakSelf]() {
+        if (boost::shared_ptr<TcpClient> self = weakSelf.lock())
+            self->writeQueued();
+    });
+    return true;
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::startSend()
+{
+    {
+        boost::mutex::scoped_lock lock(sendMutex_);
+        if (sending_ || queued_.empty())
+            return;
+        sending_ = true;
+    }
+    writeQueued();
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::writeQueued()
+{
+    bool connected = state() == Connected && socket_.is_open();
+    boost::mutex::scoped_lock lock(sendMutex_);
+    if (!connected) {
+        // Not up yet: the bytes wait for handleConnect. Gone: failSends dropped them.
+        sending_ = false;
+        return;
+    }
+    inFlight_.swap(queued_);
+    queued_.clear();
+    sentCount_ = 0;
+    lock.unlock();
+    writeSome();
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::writeSome()
+{
+    socket_.async_write_some(boost::asio::buffer(inFlight_.data() + sentCount_,
+                                                 inFlight_.size() - sentCount_),
+                             boost::bind(&TcpClient::handleWrite, this->shared_from_this(),
+                                         boost::placeholders::_1, boost::placeholders::_2));
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::handleWrite(const boost::system::error_code& ec, std::size_t n)
+{
+    if (ec) {
+        failSends();
+        handler_->onSendFailed(this->shared_from_this(), ec);
+        closeSocket();
+        return;
+    }
+    sentCount_ += n;
+    if (sentCount_ < inFlight_.size()) {
+        writeSome();
+        return;
+    }
+    bool more;
+    {
+        boost::mutex::scoped_lock lock(sendMutex_);
+        more = !queued_.empty();
+        if (!more)
+            sending_ = false;
+    }
+    if (more)
+        writeQueued();
+    else
+        handler_->onSendCompleted(this->shared_from_this());
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::failSends()
+{
+    boost::mutex::scoped_lock lock(sendMutex_);
+    sendsFailed_ = true;
+    queued_.clear();
+    queued_.shrink_to_fit();
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::disconnect()
+{
+    {
+        boost::mutex::scoped_lock lock(stateMutex_);
+        if (state_ == Idle || state_ == Failed)
+            return;
+        stopping_ = true;
+    }
+    boost::weak_ptr<TcpClient> weakSelf = this->shared_from_this();
+    boost::asio::post(io_, [weakSelf]() {
+        if (boost::shared_ptr<TcpClient> self = weakSelf.lock()) {
+            self->resolver_.cancel();
+            self->closeSocket();
+        }
+    });
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::closeSocket()
+{
+    boost::system::error_code ignored;
+    if (socket_.is_open()) {
+        socket_.shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored);
+        socket_.close(ignored);
+    }
+    if (state() != Connecting)
+        failSends();
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::failLink(const boost::system::error_code& ec)
+{
+    int current = state();
+    if (current == Resolving || current == Connecting) {
+        resolver_.cancel();
+        failConnect(ec);
+    } else if (current == Connected && !receiveFailed_) {
+        receiveFailed_ = true;
+        handler_->onReceiveFailed(this->shared_from_this(), ec);
+        closeSocket();
+    } else {
+        closeSocket();
+    }
+}
+
+}}} // namespace kova::system::util
