@@ -5,9 +5,14 @@
 #include <boost/bind/bind.hpp>
 #include <boost/weak_ptr.hpp>
 
+#include <kova/system/util/log.h>
+
 #include <exception>
 
 namespace kova { namespace system { namespace util {
+
+// Channel of the transport's own log lines.
+constexpr const char* kTcpClientChannel = "kova.system.util.TcpClient";
 
 template <class H, std::size_t N>
 TcpClient<H, N>::TcpClient()
@@ -94,12 +99,17 @@ void TcpClient<H, N>::ioThread()
         try {
             io_.run();
             return;
+        } catch (const std::exception& e) {
+            kova::system::util::error(kTcpClientChannel, "Unexpected exception on the I/O thread: %s",
+                                      e.what());
         } catch (...) {
+            kova::system::util::error(kTcpClientChannel, "Unexpected exception on the I/O thread");
         }
         // An exception escaped a handler: the link is failed so that nothing waits on it.
         try {
             failLink(boost::system::errc::make_error_code(boost::system::errc::io_error));
         } catch (...) {
+            kova::system::util::error(kTcpClientChannel, "Unexpected exception while failing the link");
         }
     }
 }
