@@ -14,20 +14,20 @@ const char* const artifactUsageTexts[] = {"virtual_wall", "virtual_track"};
 
 const std::size_t lineSize = 20;
 
-void appendLine(std::vector<std::uint8_t>& out, const core::Line& line)
+void putLine(std::uint8_t* out, const core::Line& line)
 {
-    little_endian::appendFloat(out, line.startP().x());
-    little_endian::appendFloat(out, line.startP().y());
-    little_endian::appendFloat(out, line.endP().x());
-    little_endian::appendFloat(out, line.endP().y());
-    little_endian::appendUint32(out, static_cast<std::uint32_t>(line.segmentId()));
+    little_endian::putFloat(out, line.startP().x());
+    little_endian::putFloat(out + 4, line.startP().y());
+    little_endian::putFloat(out + 8, line.endP().x());
+    little_endian::putFloat(out + 12, line.endP().y());
+    little_endian::putUint32(out + 16, static_cast<std::uint32_t>(line.segmentId()));
 }
 
 core::Line readLine(const std::uint8_t* in)
 {
-    return core::Line(core::Point(little_endian::readFloatBits(in), little_endian::readFloatBits(in + 4)),
-                      core::Point(little_endian::readFloatBits(in + 8), little_endian::readFloatBits(in + 12)),
-                      static_cast<std::int32_t>(little_endian::readUint32(in + 16)));
+    return core::Line(core::Point(little_endian::getFloat(in), little_endian::getFloat(in + 4)),
+                      core::Point(little_endian::getFloat(in + 8), little_endian::getFloat(in + 12)),
+                      static_cast<std::int32_t>(little_endian::getUint32(in + 16)));
 }
 
 } // namespace
@@ -53,8 +53,8 @@ ArtifactUsage JsonConverter<ArtifactUsage>::fromJson(const Json::Value& value)
 
 Json::Value JsonConverter<core::Line>::toJson(const core::Line& value)
 {
-    std::vector<std::uint8_t> bytes;
-    appendLine(bytes, value);
+    std::vector<std::uint8_t> bytes(lineSize);
+    putLine(bytes.data(), value);
     return kova::json::toJson(bytes);
 }
 
@@ -68,10 +68,9 @@ core::Line JsonConverter<core::Line>::fromJson(const Json::Value& value)
 
 Json::Value JsonConverter<std::vector<core::Line>>::toJson(const std::vector<core::Line>& value)
 {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(value.size() * lineSize);
-    for (const core::Line& line : value)
-        appendLine(bytes, line);
+    std::vector<std::uint8_t> bytes(value.size() * lineSize);
+    for (std::size_t i = 0; i < value.size(); ++i)
+        putLine(&bytes[i * lineSize], value[i]);
     return kova::json::toJson(bytes);
 }
 

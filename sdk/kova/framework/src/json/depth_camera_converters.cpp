@@ -17,11 +17,10 @@ const std::size_t pointSize = 8;
 Json::Value JsonConverter<std::vector<FlattenDepthCameraScanPoint>>::toJson(
     const std::vector<FlattenDepthCameraScanPoint>& points)
 {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(points.size() * pointSize);
-    for (const FlattenDepthCameraScanPoint& point : points) {
-        little_endian::appendFloat(bytes, point.distance);
-        little_endian::appendFloat(bytes, point.angle);
+    std::vector<std::uint8_t> bytes(points.size() * pointSize);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        little_endian::putFloat(&bytes[i * pointSize], points[i].distance);
+        little_endian::putFloat(&bytes[i * pointSize + 4], points[i].angle);
     }
     return kova::json::toJson(bytes);
 }
@@ -32,8 +31,8 @@ std::vector<FlattenDepthCameraScanPoint> JsonConverter<std::vector<FlattenDepthC
     const std::vector<std::uint8_t> bytes = kova::json::fromJson<std::vector<std::uint8_t>>(value);
     std::vector<FlattenDepthCameraScanPoint> points(bytes.size() / pointSize);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        points[i].distance = little_endian::readFloatBits(&bytes[i * pointSize]);
-        points[i].angle = little_endian::readFloatBits(&bytes[i * pointSize + 4]);
+        points[i].distance = little_endian::getFloat(&bytes[i * pointSize]);
+        points[i].angle = little_endian::getFloat(&bytes[i * pointSize + 4]);
     }
     return points;
 }

@@ -4,31 +4,32 @@
 
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 namespace kova { namespace json { namespace little_endian {
 
-inline void appendUint32(std::vector<std::uint8_t>& out, std::uint32_t value)
+inline void putUint32(std::uint8_t* out, std::uint32_t value)
 {
-    for (int k = 0; k < 4; ++k)
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * k)));
+    out[0] = static_cast<std::uint8_t>(value);
+    out[1] = static_cast<std::uint8_t>(value >> 8);
+    out[2] = static_cast<std::uint8_t>(value >> 16);
+    out[3] = static_cast<std::uint8_t>(value >> 24);
 }
 
-inline void appendFloat(std::vector<std::uint8_t>& out, float value)
+inline void putFloat(std::uint8_t* out, float value)
 {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    appendUint32(out, bits);
+    putUint32(out, bits);
 }
 
-inline std::uint32_t readUint32(const std::uint8_t* in)
+inline std::uint32_t getUint32(const std::uint8_t* in)
 {
     return std::uint32_t(in[0]) | std::uint32_t(in[1]) << 8 | std::uint32_t(in[2]) << 16 | std::uint32_t(in[3]) << 24;
 }
 
-inline float readFloatBits(const std::uint8_t* in)
+inline float getFloat(const std::uint8_t* in)
 {
-    const std::uint32_t bits = readUint32(in);
+    const std::uint32_t bits = getUint32(in);
     float value;
     std::memcpy(&value, &bits, sizeof value);
     return value;

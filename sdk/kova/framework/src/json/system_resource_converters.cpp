@@ -38,17 +38,17 @@ int readText(const char* const (&texts)[N], const Json::Value& value)
 // The 12-byte image of a laser point: distance, angle, flag byte, three zero bytes.
 const std::size_t laserPointSize = 12;
 
-void appendLaserPoint(std::vector<std::uint8_t>& out, const core::LaserPoint& point)
+void putLaserPoint(std::uint8_t* out, const core::LaserPoint& point)
 {
-    little_endian::appendFloat(out, point.distance());
-    little_endian::appendFloat(out, point.angle());
-    out.push_back(point.valid() ? 1 : 0);
-    out.insert(out.end(), 3, 0);
+    little_endian::putFloat(out, point.distance());
+    little_endian::putFloat(out + 4, point.angle());
+    out[8] = point.valid() ? 1 : 0;
+    out[9] = out[10] = out[11] = 0;
 }
 
 core::LaserPoint readLaserPoint(const std::uint8_t* in)
 {
-    return core::LaserPoint(little_endian::readFloatBits(in), little_endian::readFloatBits(in + 4), in[8] != 0);
+    return core::LaserPoint(little_endian::getFloat(in), little_endian::getFloat(in + 4), in[8] != 0);
 }
 
 } // namespace
@@ -175,9 +175,9 @@ Json::Value JsonConverter<LaserScan>::toJson(const LaserScan& value)
             result["yaw"] = value.getPose().yaw();
         }
         const std::vector<core::LaserPoint>& points = value.getLaserPoints();
-        bytes.reserve(points.size() * laserPointSize);
-        for (const core::LaserPoint& point : points)
-            appendLaserPoint(bytes, point);
+        bytes.resize(points.size() * laserPointSize);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            putLaserPoint(&bytes[i * laserPointSize], points[i]);
     }
     result["laser_points"] = kova::json::toJson(bytes);
     return result;
