@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The display test's session, run inside the virtual X server by gui_test.sh.
+set -euo pipefail
+demo=$1
+out=$2
+log="$out/gui_demo.log"
+: > "$log"
+"$demo" > "$log" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+fail() {
+  echo "gui_test: $*" >&2
+  echo "--- demo output:" >&2
+  cat "$log" >&2
+  exit 1
+}
+# Waits up to 20 s for a line of the demo's output.
+wait_line() {
+  timeout 20 bash -c 'until grep -qxF "$1" "$2"; do sleep 0.05; done' _ "$1" "$log" || fail "no line \"$1\""
+}
+# Waits up to 20 s for a visible window with this exact title; prints its id.
+wait_window() {
+  local id
+  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1) || fail "no window \"$1\""
+  echo "$id"
+}
+
+login=$(wait_window "Dialog")
+wait_line "login ready"
+import -window root "$out/login.png"
+xdotool windowfocus --sync "$login"
+# Focus starts on the connect button; two tabs reach the first address field, whose
+# text is selected on entry. Type 10, 0, leave the third field blank, then 5.
+xdotool key --delay 50 Tab Tab
+xdotool type --delay 50 "10.0."
+xdotool key --delay 50 BackSpace
+xdotool type --delay 50 ".5"
+xdotool key Return
+wait_line "address 10.0.0.5 filled 3"
+
+main=$(wait_window "Tessaro workshop tuvi")
+wait_line "main ready"
+import -window root "$out/main.png"
+xdotool windowfocus --sync "$main"
+xdotool key Return  # the go-to button is the default: it opens a message box
+box=$(wait_window "错误")
+wait_line "tick while the box is open"
+import -window root "$out/message_box.png"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+grep -qE '^ticks during the box [1-9][0-9]*$' <(timeout 20 bash -c 'until grep -E "^ticks during the box" "$0"; do sleep 0.05; done' "$log") ||
+  fail "no ticks while the box was open"
+xdotool windowfocus --sync "$main"
+xdotool key Escape
+wait_line "main result 2"
+timeout 20 tail --pid="$pid" -f /dev/null || fail "the demo did not end"
+wait "$pid" || fail "the demo ended with an error"
+trap - EXIT
+echo "gui_test: passed; screenshots in $out"

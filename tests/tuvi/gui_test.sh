@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Display test of the GTK front end: runs the dialog demo under a virtual X server,
+# types an address into the login dialog, checks what the dialog read and that the main
+# dialog's timer fires while its message box is open, and saves screenshots.
+#   gui_test.sh <demo program> <output folder>
+# Fails (never skips) when the virtual X server or the X tools are missing.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in xvfb-run xdotool import; do
+  command -v "$tool" >/dev/null || { echo "gui_test: $tool is missing" >&2; exit 1; }
+done
+exec xvfb-run -a -s "-screen 0 1280x800x24" "$here/gui_session.sh" "$@"
