@@ -11,8 +11,12 @@
 #include <string>
 
 namespace kova { namespace message { class TopicManager; } }
+namespace kova { namespace system { namespace util { class DiagnosisManager; } } }
 
 namespace kova { namespace system { namespace detail {
+
+// The holder of the default diagnosis manager (DiagnosisManager::getDefault).
+extern boost::shared_ptr<util::DiagnosisManager> defaultDiagnosisManager;
 
 // The registry of process-wide topic managers by name (TopicManager::get).
 extern boost::mutex topicManagerRegistryMutex;
