@@ -153,3 +153,22 @@ TEST(AddressControl, GetAddressReadsBlankFieldsAsZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ControlText, TypedUnicodeIsKeptInTheCodePageAndShownBack) {
+  HeadlessDriver driver;
+  ExchangeDialog dlg;
+  CString typed;
+  driver.type(IDC_EDIT_TARGET_X, u8"到这去 \U0001F600")
+      .then([&](HeadlessDriver& d) {
+        d.dialog()->GetDlgItem(IDC_EDIT_TARGET_X)->GetWindowText(typed);
+        EXPECT_EQ(d.text(IDC_EDIT_TARGET_X), u8"到这去 ?");
+      })
+      .pressEscape();
+  dlg.DoModal();
+  EXPECT_EQ(typed, CString("到这去 ?"));
+  EXPECT_EQ(typed.GetLength(), 8);
+}
+
+}  // namespace

@@ -15,6 +15,8 @@ using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using LPCTSTR = const char*;
 using LPTSTR = char*;
+using LPCSTR = const char*;
+using LPSTR = char*;
 
 #ifndef TRUE
 #define TRUE 1

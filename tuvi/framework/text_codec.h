@@ -6,9 +6,10 @@
 
 namespace tuvi::framework {
 
-// Unicode form of a code-page text; bytes that do not decode are left out.
+// Unicode form of a code-page text; bytes that do not decode become U+FFFD.
 std::string toUnicode(const std::string& codePageText);
-// Code-page form of a Unicode text; characters the code page lacks become '?'.
+// Code-page form of a Unicode text; characters the code page lacks become '?' and
+// invalid UTF-8 is skipped.
 std::string fromUnicode(const std::string& unicodeText);
 
 }  // namespace tuvi::framework
