@@ -25,7 +25,7 @@ private:
     float distance_;
     float angle_;
     bool valid_;
-    std::uint8_t alignment_[3];
+    [[maybe_unused]] std::uint8_t alignment_[3];
 };
 
 static_assert(sizeof(LaserPoint) == 12, "LaserPoint is a 12-byte wire layout");
