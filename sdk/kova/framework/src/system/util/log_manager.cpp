@@ -9,6 +9,7 @@
 #include <boost/thread/once.hpp>
 
 #include <kova/system/util/console_log_appender.h>
+#include <kova/system/util/diagnosis_publisher_log_appender.h>
 #include <kova/system/util/detail/log_level_generation.h>
 #include <kova/system/util/file_log_appender.h>
 #include <kova/system/util/log_channel.h>
@@ -43,6 +44,9 @@ LogManager::AppenderList buildAppenders(const LogConfig& config)
     appenders.push_back(console);
     for (const FileLogAppenderConfig& file : config.files)
         appenders.push_back(withLists(boost::make_shared<FileLogAppender>(file.path, file.level), file));
+    for (const DiagnosisPublisherLogAppenderConfig& publisher : config.diagnosisPublishers)
+        appenders.push_back(withLists(
+            boost::make_shared<DiagnosisPublisherLogAppender>(publisher.name, publisher.level), publisher));
     return appenders;
 }
 

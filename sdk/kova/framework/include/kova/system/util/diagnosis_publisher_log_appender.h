@@ -1,0 +1,27 @@
+#pragma once
+
+#include <kova/system/util/log_appender.h>
+
+#include <string>
+
+namespace kova { namespace system { namespace util {
+
+// Publishes each accepted line as a LogData message on the topic of that name of the
+// "diagnosis" topic manager, where diagnosis service clients read it. Constructing one
+// makes the topic subscribable through the default DiagnosisManager (the registration
+// outlives the appender). Lines are dropped while nobody is subscribed. Time stamps are
+// milliseconds of the monotonic clock.
+//
+// Needs no lock of its own: the registry, topic manager and topic lock themselves.
+class DiagnosisPublisherLogAppender : public LogAppender
+{
+public:
+    DiagnosisPublisherLogAppender(const std::string& topicName, int minLevel);
+
+    void write(const std::string& channel, int level, const std::string& message) override;
+
+private:
+    const std::string topicName_;
+};
+
+}}} // namespace kova::system::util
