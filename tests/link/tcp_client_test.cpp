@@ -247,6 +247,7 @@ TEST(TcpClient, LastReferenceReleasedOnTheIoThread)
     ASSERT_TRUE(client->connect("127.0.0.1", fake.port()));
     client->startIoThread();
     ASSERT_TRUE(client->waitFor("connected"));
+    ASSERT_TRUE(fake.waitForConnections(1));
     client.reset(); // the I/O thread now holds the last reference
     fake.closeConnection();
     // Destroyed on its own I/O thread, which must not try to join itself.
