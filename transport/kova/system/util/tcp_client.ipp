@@ -5,6 +5,7 @@
 #include <boost/bind/bind.hpp>
 #include <boost/weak_ptr.hpp>
 
+#include <kova/system/this_thread.h>
 #include <kova/system/util/log.h>
 
 #include <exception>
@@ -95,6 +96,7 @@ void TcpClient<H, N>::joinIoThread()
 template <class H, std::size_t N>
 void TcpClient<H, N>::ioThread()
 {
+    kova::system::this_thread::setName("TcpClient");
     for (;;) {
         try {
             io_.run();

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <kova/robot_platforms/detail/tessaro_tcp_connection_handler.h>
+#include <kova/robot_platforms/detail/tessaro_tcp_request.h>
+#include <kova/robot_platforms/detail/tessaro_tcp_response.h>
+
+#include <boost/chrono.hpp>
+#include <boost/function.hpp>
+#include <boost/random/mersenne_twister.hpp>
+#include <boost/system/error_code.hpp>
+#include <boost/thread/mutex.hpp>
+#include <boost/unordered_map.hpp>
+#include <json/value.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kova { namespace robot_platforms { namespace detail {
+
+// Multiplexes concurrent requests over the one TCP link to the controller: numbers each
+// request, keeps it until answered, sends it once the link is up, matches responses by
+// identifier and maps their status to a "tessaro" error code.
+//
+// Thread-safety: connect and sendRequest may be called from any thread; the transport
+// events run on the I/O thread. One mutex guards the table, the identifiers, the state and
+// the last error; no completion is ever called while it is held. A completion may make new
+// requests. Always owned by boost::shared_ptr.
+class TessaroTcpConnection : public TessaroTcpTransport
+{
+public:
+    typedef boost::function<void(const boost::system::error_code&, const TessaroTcpRequest&,
+                                 const TessaroTcpResponse&)>
+        Completion;
+    typedef boost::function<void(const boost::system::error_code&)> ConnectCallback;
+
+    // One pending request.
+    struct RequestContext
+    {
+        std::uint32_t requestId = 0;                        // 0 until registered
+        TessaroTcpRequestPtr request;
+        TessaroTcpResponsePtr response;                     // empty until answered
+        boost::chrono::steady_clock::time_point createdAt;
+        boost::chrono::steady_clock::time_point deadline;   // recorded, not enforced
+        Completion completion;
+        bool sent = false;
+    };
+
+    static const std::uint32_t kDefaultTimeoutMs = 60000;
+
+    TessaroTcpConnection();
+    // Completes every request still pending with operation_aborted.
+    ~TessaroTcpConnection() override;
+
+    // The first call stores the callback and starts connecting; every later call completes
+    // its callback at once with "tessaro" error 2 (already connected). The caller starts the
+    // I/O thread afterwards.
+    void connect(const std::string& host, int port, ConnectCallback callback);
+
+    // Registers a request. Connecting: it waits and is sent when the link is up, in the
+    // order of registration. Connected: sent at once. Failed: completed at once, before
+    // this returns, with the connection's error and a default response.
+    void sendRequest(const TessaroTcpRequestPtr& request, Completion completion);
+    void sendRequest(const TessaroTcpRequestPtr& request, std::uint32_t timeoutMs,
+                     Completion completion);
+    void registerRequest(const RequestContext& context);
+
+    // Transport events, on the I/O thread.
+    void onConnected();
+    void onConnectError(const boost::system::error_code& ec);
+    void onDisconnected(const boost::system::error_code& ec);
+    void onConnectionLost();
+    void onResponse(const Json::Value& value);
+    // Fails the connection for good and completes every pending request with `ec`.
+    void failAll(const boost::system::error_code& ec);
+
+    // The status of a result: success unless it is an object with "code" 0 and a "codestr"
+    // other than "done", then the code of that status word. A status member of a kind that
+    // cannot be read gives the generic invalid_argument code.
+    static boost::system::error_code statusOf(const Json::Value& result);
+
+private:
+    enum State { Connecting = 0, Connected = 1, Failed = 2 };
+    typedef boost::unordered_map<std::uint32_t, RequestContext> Table;
+
+    void send(const RequestContext& context);
+    std::uint32_t takeIdentifier();
+    static void complete(const RequestContext& context, const boost::system::error_code& ec,
+                         const TessaroTcpResponse& response);
+
+    boost::mutex mutex_;
+    boost::random::mt19937 identifiers_;
+    std::uint32_t nextId_;
+    Table pending_;
+    std::vector<std::uint32_t> waiting_; // registered while connecting, in order
+    ConnectCallback connectCallback_;
+    int state_;
+    boost::system::error_code lastError_;
+};
+
+}}} // namespace kova::robot_platforms::detail

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <kova/system/util/tcp_client.h>
+
+#include <boost/shared_ptr.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace kova { namespace robot_platforms { namespace detail {
+
+class TessaroTcpConnection;
+class TessaroTcpConnectionHandler;
+
+// The transport under the controller connection.
+typedef kova::system::util::TcpClient<TessaroTcpConnectionHandler, 1024000> TessaroTcpTransport;
+
+// Forwards the transport's events to the connection and cuts the received bytes into
+// packets at "\r\n\r\n", parsing each packet as JSON. Runs on the transport's I/O thread
+// only, so it has no lock.
+class TessaroTcpConnectionHandler : public TessaroTcpTransport::EmptyTcpClientHandler
+{
+public:
+    typedef TessaroTcpTransport::ClientPtr ClientPtr;
+    typedef TessaroTcpTransport::EndpointIterator EndpointIterator;
+
+    // A peer whose unconsumed bytes pass this fails the connection.
+    static const std::size_t kMaxAccumulatedBytes = 256u * 1024u * 1024u;
+
+    TessaroTcpConnectionHandler();
+
+    void onResolveFailed(ClientPtr client, const boost::system::error_code& ec) override;
+    void onConnected(ClientPtr client, EndpointIterator endpoint) override;
+    void onConnectFailed(ClientPtr client, const boost::system::error_code& ec) override;
+    void onSendFailed(ClientPtr client, const boost::system::error_code& ec) override;
+    void onReceiveFailed(ClientPtr client, const boost::system::error_code& ec) override;
+    void onDataReceived(ClientPtr client, const std::uint8_t* data, std::size_t size) override;
+    void onConnectionLost(ClientPtr client) override;
+
+    // The client as a connection; empty for any other client.
+    static boost::shared_ptr<TessaroTcpConnection> getConnection(const ClientPtr& client);
+
+private:
+    void splitPackets(const ClientPtr& client);
+    void onPacket(const ClientPtr& client, std::size_t offset, std::size_t length);
+
+    std::vector<std::uint8_t> buffer_;
+    // Where the next delimiter search starts: the bytes before it hold no delimiter start.
+    std::size_t scanFrom_;
+};
+
+}}} // namespace kova::robot_platforms::detail

@@ -1,0 +1,369 @@
+#include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
+#include <kova/robot_platforms/tessaro/tessaro_error_category.h>
+
+#include "support/fake_controller.h"
+#include "support/recording_log_appender.h"
+#include "support/stalled_listener.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
+#include <json/reader.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kova::robot_platforms::detail::TessaroTcpConnection;
+using kova::robot_platforms::detail::TessaroTcpRequest;
+using kova::robot_platforms::detail::TessaroTcpRequestPtr;
+using kova::robot_platforms::detail::TessaroTcpResponse;
+using kova_test::FakeController;
+using kova_test::FakeReply;
+using namespace std::chrono_literals;
+namespace tessaro = kova::robot_platforms::tessaro;
+
+const char* const kChannel = "kova.robot_platforms.detail.TessaroTcpConnection";
+
+struct Outcome
+{
+    boost::system::error_code ec;
+    std::string command;
+    std::uint32_t requestId;
+    Json::Value result;
+};
+
+// Collects the outcomes of requests, each tagged by the order in which it completed.
+class Outcomes
+{
+public:
+    TessaroTcpConnection::Completion completion()
+    {
+        return [this](const boost::system::error_code& ec, const TessaroTcpRequest& request,
+                      const TessaroTcpResponse& response) {
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                outcomes_.push_back(Outcome{ec, request.command(), response.requestId(), response.result()});
+            }
+            changed_.notify_all();
+        };
+    }
+
+    bool waitFor(std::size_t count, std::chrono::milliseconds timeout = 10s)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, timeout, [&]() { return outcomes_.size() >= count; });
+    }
+
+    std::vector<Outcome> get()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return outcomes_;
+    }
+
+    const Outcome* find(const std::string& command)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const Outcome& o : outcomes_)
+            if (o.command == command)
+                return &o;
+        return nullptr;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<Outcome> outcomes_;
+};
+
+TessaroTcpRequestPtr request(const std::string& command, const Json::Value& args = Json::Value())
+{
+    TessaroTcpRequestPtr r(new TessaroTcpRequest(command));
+    r->setArgs(args);
+    return r;
+}
+
+Json::Value parse(const std::string& text)
+{
+    Json::Value value;
+    Json::Reader().parse(text, value);
+    return value;
+}
+
+class Link : public ::testing::Test
+{
+protected:
+    void connect(std::uint16_t port)
+    {
+        connection->connect("127.0.0.1", port, [this](const boost::system::error_code& ec) {
+            std::lock_guard<std::mutex> lock(mutex);
+            connectResults.push_back(ec);
+            changed.notify_all();
+        });
+        connection->startIoThread();
+    }
+
+    bool waitConnected(std::size_t count = 1)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, 10s, [&]() { return connectResults.size() >= count; });
+    }
+
+    void TearDown() override
+    {
+        connection->disconnect();
+        connection->joinIoThread();
+    }
+
+    FakeController fake;
+    boost::shared_ptr<TessaroTcpConnection> connection = boost::make_shared<TessaroTcpConnection>();
+    Outcomes outcomes;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<boost::system::error_code> connectResults;
+};
+
+TEST_F(Link, WritesTheCompactEnvelopeAndDeliversTheResult)
+{
+    connect(fake.port());
+    ASSERT_TRUE(waitConnected());
+    EXPECT_FALSE(connectResults[0]);
+    Json::Value args(Json::objectValue);
+    args["direction"] = 0;
+    args["options"] = Json::Value(Json::objectValue);
+    fake.answer("moveby", FakeReply::result(parse(R"({"action_id":7,"code":0,"codestr":"done"})")));
+    connection->sendRequest(request("moveby", args), outcomes.completion());
+    connection->sendRequest(request("getpose"), outcomes.completion());
+    ASSERT_TRUE(fake.waitForRequests(2));
+
+    std::vector<kova_test::FakeRequest> seen = fake.requests();
+    const std::uint32_t id = seen[0].requestId;
+    EXPECT_EQ(seen[1].requestId, id + 1);
+    EXPECT_EQ(fake.received(),
+              R"({"args":{"direction":0,"options":{}},"command":"moveby","request_id":)" + std::to_string(id) +
+                  "}\n\r\n\r\n" + R"({"args":null,"command":"getpose","request_id":)" + std::to_string(id + 1) +
+                  "}\n\r\n\r\n");
+    ASSERT_TRUE(outcomes.waitFor(1));
+    Outcome o = outcomes.get()[0];
+    EXPECT_FALSE(o.ec);
+    EXPECT_EQ(o.requestId, id);
+    EXPECT_EQ(o.result["action_id"].asInt(), 7);
+}
+
+TEST_F(Link, RequestsMadeWhileConnectingGoOutInOrderOnceTheLinkIsUp)
+{
+    const std::vector<std::string> commands = {"a", "b", "c", "d", "e", "f", "g", "h"};
+    for (const std::string& command : commands)
+        connection->sendRequest(request(command), outcomes.completion());
+    EXPECT_EQ(fake.received(), "");
+    connect(fake.port());
+    ASSERT_TRUE(fake.waitForRequests(commands.size()));
+    std::vector<kova_test::FakeRequest> seen = fake.requests();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        EXPECT_EQ(seen[i].command, commands[i]);
+        EXPECT_EQ(seen[i].requestId, seen[0].requestId + i);
+    }
+}
+
+TEST_F(Link, RepliesOutOfOrderReachTheirRequests)
+{
+    fake.respond([](const kova_test::FakeRequest& r) {
+        Json::Value result;
+        result["echo"] = r.command;
+        FakeReply reply = FakeReply::result(result);
+        if (r.command == "slow")
+            reply.delayed(50ms);
+        return std::vector<FakeReply>{reply};
+    });
+    connect(fake.port());
+    connection->sendRequest(request("slow"), outcomes.completion());
+    connection->sendRequest(request("fast"), outcomes.completion());
+    ASSERT_TRUE(outcomes.waitFor(2));
+    std::vector<Outcome> got = outcomes.get();
+    EXPECT_EQ(got[0].command, "fast");
+    EXPECT_EQ(got[1].command, "slow");
+    for (const Outcome& o : got)
+        EXPECT_EQ(o.result["echo"].asString(), o.command);
+}
+
+TEST(TessaroTcpConnectionStatus, MapsStatusWords)
+{
+    const boost::system::error_code ok;
+    const boost::system::error_code invalid =
+        boost::system::errc::make_error_code(boost::system::errc::invalid_argument);
+    struct Case
+    {
+        const char* result;
+        boost::system::error_code expected;
+    } cases[] = {
+        {R"({"code":0,"codestr":"done"})", ok},
+        {R"({"code":0,"codestr":"unauthorized"})", make_error_code(tessaro::unauthorized_request)},
+        {R"({"code":0,"codestr":"path_find_fail"})", make_error_code(tessaro::path_find_fail)},
+        {R"({"code":0,"codestr":"unsupported_command"})", make_error_code(tessaro::unsupported_command)},
+        {R"({"code":0,"codestr":"invalid_arguments"})", make_error_code(tessaro::invalid_arguments)},
+        {R"({"code":0,"codestr":"out_of_resource"})", make_error_code(tessaro::out_of_resource)},
+        {R"({"code":0,"codestr":"operation_fail"})", make_error_code(tessaro::operation_fail)},
+        {R"({"code":0,"codestr":"Done"})", make_error_code(tessaro::unknown_status)},
+        {R"({"code":0,"codestr":""})", make_error_code(tessaro::unknown_status)},
+        {R"({"code":null,"codestr":null})", make_error_code(tessaro::unknown_status)},
+        {R"({"code":false,"codestr":true})", make_error_code(tessaro::unknown_status)},
+        {R"({"code":1,"codestr":"path_find_fail"})", ok},
+        {R"({"code":true,"codestr":"path_find_fail"})", ok},
+        {R"({"code":0})", ok},
+        {R"({"codestr":"operation_fail"})", ok},
+        {R"("operation_fail")", ok},
+        {R"(12)", ok},
+        {R"(null)", ok},
+        {R"({"code":-1,"codestr":"operation_fail"})", invalid},
+        {R"({"code":4294967296,"codestr":"operation_fail"})", invalid},
+        {R"({"code":"0","codestr":"operation_fail"})", invalid},
+        {R"({"code":[],"codestr":"operation_fail"})", invalid},
+        {R"({"code":0,"codestr":5})", invalid},
+        {R"({"code":0,"codestr":{}})", invalid},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TessaroTcpConnection::statusOf(parse(c.result)), c.expected) << c.result;
+}
+
+TEST_F(Link, StatusErrorsAndUnreadableStatusReachTheCompletionOnce)
+{
+    fake.answer("plan", FakeReply::result(parse(R"({"code":0,"codestr":"path_find_fail"})")));
+    fake.answer("odd", FakeReply::result(parse(R"({"code":"zero","codestr":"operation_fail"})")));
+    connect(fake.port());
+    connection->sendRequest(request("plan"), outcomes.completion());
+    connection->sendRequest(request("odd"), outcomes.completion());
+    ASSERT_TRUE(outcomes.waitFor(2));
+    EXPECT_EQ(outcomes.find("plan")->ec, make_error_code(tessaro::path_find_fail));
+    EXPECT_EQ(outcomes.find("plan")->result["codestr"].asString(), "path_find_fail");
+    EXPECT_EQ(outcomes.find("odd")->ec, boost::system::errc::make_error_code(boost::system::errc::invalid_argument));
+    EXPECT_EQ(outcomes.get().size(), 2u);
+}
+
+TEST_F(Link, UnknownAndRepeatedIdentifiersAreLoggedAndDropped)
+{
+    kova_test::ScopedLogCapture capture(kova::system::util::log_level::warn);
+    fake.respond([](const kova_test::FakeRequest&) {
+        Json::Value result(Json::objectValue);
+        result["n"] = 1;
+        return std::vector<FakeReply>{FakeReply::result(result), FakeReply::result(result),
+                                      FakeReply::result(result).withRequestId(0xabc)};
+    });
+    connect(fake.port());
+    connection->sendRequest(request("once"), outcomes.completion());
+    ASSERT_TRUE(capture.recorder().waitForLines(2, 10s));
+    ASSERT_TRUE(outcomes.waitFor(1));
+    const std::uint32_t id = fake.requests()[0].requestId;
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%08x", id);
+    std::vector<std::string> warnings = capture.messages(kChannel);
+    ASSERT_EQ(warnings.size(), 2u);
+    Json::Value repeated = parse(R"({"result":{"n":1}})");
+    repeated["request_id"] = id;
+    EXPECT_EQ(warnings[0], "Request context with request id " + std::string(hex) +
+                               " not found, the raw response is: " + repeated.toStyledString());
+    Json::Value unknown = parse(R"({"request_id":2748,"result":{"n":1}})");
+    EXPECT_EQ(warnings[1], "Request context with request id 00000abc not found, the raw response is: " +
+                               unknown.toStyledString());
+    EXPECT_EQ(outcomes.get().size(), 1u);
+}
+
+TEST_F(Link, GarbageFramesAreDroppedAndTheLinkStaysUp)
+{
+    kova_test::ScopedLogCapture capture(kova::system::util::log_level::warn);
+    fake.respond([](const kova_test::FakeRequest&) {
+        Json::Value result(Json::objectValue);
+        result["ok"] = true;
+        return std::vector<FakeReply>{
+            FakeReply::raw("{\r\n\r\n").held(), FakeReply::raw("\r\n\r\n").held(),
+            FakeReply::raw("[1,2]\r\n\r\n").held(), FakeReply::raw("{}\r\n\r\n").held(),
+            FakeReply::raw(R"({"request_id":"7","result":1})" "\r\n\r\n").held(),
+            FakeReply::result(result).split(1)};
+    });
+    connect(fake.port());
+    connection->sendRequest(request("probe"), outcomes.completion());
+    ASSERT_TRUE(outcomes.waitFor(1));
+    EXPECT_FALSE(outcomes.get()[0].ec);
+    EXPECT_TRUE(outcomes.get()[0].result["ok"].asBool());
+    std::vector<std::string> warnings = capture.messages(kChannel);
+    ASSERT_EQ(warnings.size(), 5u);
+    EXPECT_EQ(warnings[0], "Received corrupted response: {");
+    EXPECT_EQ(warnings[1], "Received corrupted response: ");
+    EXPECT_EQ(warnings[2], "Received illegal response: " + parse("[1,2]").toStyledString());
+    EXPECT_EQ(warnings[3], "Received illegal response: " + parse("{}").toStyledString());
+    EXPECT_EQ(warnings[4].rfind("Received illegal response: ", 0), 0u);
+}
+
+TEST_F(Link, RefusedConnectFailsEveryLaterRequestAtOnce)
+{
+    connection->sendRequest(request("early"), outcomes.completion());
+    connect(kova_test::closedPort());
+    ASSERT_TRUE(waitConnected());
+    EXPECT_EQ(connectResults[0], boost::asio::error::connection_refused);
+    ASSERT_TRUE(outcomes.waitFor(1));
+    EXPECT_EQ(outcomes.get()[0].ec, boost::asio::error::connection_refused);
+
+    // Completions run without the connection's lock: they may make requests themselves.
+    connection->sendRequest(request("late"), [this](const boost::system::error_code&, const TessaroTcpRequest&,
+                                                    const TessaroTcpResponse&) {
+        connection->sendRequest(request("nested"), outcomes.completion());
+    });
+    ASSERT_EQ(outcomes.get().size(), 2u); // completed before sendRequest returned
+    EXPECT_EQ(outcomes.get()[1].ec, boost::asio::error::connection_refused);
+    EXPECT_EQ(outcomes.get()[1].requestId, 0u);
+
+    connect(fake.port()); // a second connect is refused at once
+    ASSERT_EQ(connectResults.size(), 2u);
+    EXPECT_EQ(connectResults[1], make_error_code(tessaro::already_connected));
+    EXPECT_EQ(fake.connectionCount(), 0u);
+}
+
+TEST_F(Link, DisconnectFailsEveryPendingRequestExactlyOnce)
+{
+    connect(fake.port());
+    for (int i = 0; i < 20; ++i)
+        connection->sendRequest(request("unanswered"), outcomes.completion());
+    ASSERT_TRUE(fake.waitForRequests(20));
+    connection->disconnect();
+    ASSERT_TRUE(outcomes.waitFor(20));
+    connection->joinIoThread();
+    std::vector<Outcome> got = outcomes.get();
+    EXPECT_EQ(got.size(), 20u);
+    for (const Outcome& o : got)
+        EXPECT_EQ(o.ec, boost::asio::error::operation_aborted);
+    connection->sendRequest(request("after"), outcomes.completion());
+    EXPECT_EQ(outcomes.get().size(), 21u);
+}
+
+TEST_F(Link, PeerResetFailsPendingRequests)
+{
+    fake.answer("boom", FakeReply::reset());
+    connect(fake.port());
+    connection->sendRequest(request("waiting"), outcomes.completion());
+    connection->sendRequest(request("boom"), outcomes.completion());
+    ASSERT_TRUE(outcomes.waitFor(2));
+    for (const Outcome& o : outcomes.get())
+        EXPECT_EQ(o.ec, boost::asio::error::connection_reset);
+}
+
+TEST_F(Link, DestroyingTheConnectionAbortsWhatIsStillPending)
+{
+    kova_test::StalledListener stalled;
+    connect(stalled.port());
+    connection->sendRequest(request("never sent"), outcomes.completion());
+    connection->disconnect();
+    connection->joinIoThread();
+    ASSERT_TRUE(outcomes.waitFor(1));
+    EXPECT_EQ(outcomes.get()[0].ec, boost::asio::error::operation_aborted);
+
+    auto idle = boost::make_shared<TessaroTcpConnection>();
+    idle->sendRequest(request("orphan"), outcomes.completion());
+    idle.reset();
+    ASSERT_EQ(outcomes.get().size(), 2u);
+    EXPECT_EQ(outcomes.get()[1].ec, boost::asio::error::operation_aborted);
+}
+
+} // namespace
