@@ -1,5 +1,5 @@
 // A small dialog program for the display test: the login template, then the main
-// template. It prints what the login dialog read, when each dialog has started ticking,
+// template with its About box on the system menu. It prints what the login dialog read, when each dialog has started ticking,
 // and whether the main dialog's timer fired while its message box was open.
 #include <cstdio>
 
@@ -88,6 +88,16 @@ class DemoMain : public CDialogEx {
     }
     CDialogEx::OnTimer(id);
   }
+  afx_msg void OnSysCommand(UINT id, LPARAM lParam) {
+    if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+      CDialogEx about(IDD_ABOUTBOX);
+      CString line;
+      line.Format("about result %d", static_cast<int>(about.DoModal()));
+      say(line);
+    } else {
+      CDialogEx::OnSysCommand(id, lParam);
+    }
+  }
   afx_msg void OnBnClickedGoHere() {
     ticksBeforeBox_ = ticks_;
     boxOpen_ = true;
@@ -109,6 +119,7 @@ class DemoMain : public CDialogEx {
 };
 
 BEGIN_MESSAGE_MAP(DemoMain, CDialogEx)
+  ON_WM_SYSCOMMAND()
   ON_WM_TIMER()
   ON_BN_CLICKED(IDC_BUTTON_GOHERE, &DemoMain::OnBnClickedGoHere)
 END_MESSAGE_MAP()

@@ -43,6 +43,18 @@ main=$(wait_window "Tessaro workshop tuvi")
 wait_line "main ready"
 import -window root "$out/main.png"
 xdotool windowfocus --sync "$main"
+# Alt+Space pops up the system menu (one more visible window); A is its About item.
+windows=$(xdotool search --onlyvisible --pid "$pid" | wc -l)
+xdotool key alt+space
+timeout 20 bash -c 'until [ "$(xdotool search --onlyvisible --pid "$0" | wc -l)" -gt "$1" ]; do sleep 0.05; done' \
+  "$pid" "$windows" || fail "Alt+Space did not pop up the system menu"
+xdotool key a
+about=$(wait_window "About tuvi")
+import -window root "$out/about.png"
+xdotool windowfocus --sync "$about"
+xdotool key Return
+wait_line "about result 1"
+xdotool windowfocus --sync "$main"
 xdotool key Return  # the go-to button is the default: it opens a message box
 box=$(wait_window "错误")
 wait_line "tick while the box is open"

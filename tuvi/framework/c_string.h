@@ -28,12 +28,7 @@ class CString {
 
   const std::string& str() const { return text_; }
 
-  CString& operator+=(const CString& other) {
-    text_ += other.text_;
-    return *this;
-  }
   friend bool operator==(const CString& a, const CString& b) { return a.text_ == b.text_; }
-  friend bool operator!=(const CString& a, const CString& b) { return a.text_ != b.text_; }
 
  private:
   std::string text_;

@@ -50,8 +50,6 @@ void CWinApp::OnHelp() {}
 
 CWinApp* AfxGetApp() { return theApplication; }
 
-CWnd* AfxGetMainWnd() { return theApplication != nullptr ? theApplication->m_pMainWnd : nullptr; }
-
 void AfxEnableControlContainer(COccManager*) {}
 
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {

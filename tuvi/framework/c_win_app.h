@@ -43,7 +43,6 @@ class CWinApp : public CCmdTarget {
 };
 
 CWinApp* AfxGetApp();
-CWnd* AfxGetMainWnd();
 
 // The control container: nothing to enable here.
 class COccManager;

@@ -61,8 +61,6 @@ void CWnd::GetWindowText(CString& text) const {
   }
 }
 
-int CWnd::GetDlgCtrlID() const { return control_ != nullptr ? control_->layout->id : 0; }
-
 CWnd* CWnd::GetDlgItem(int id) const {
   if (window_ == nullptr || control_ != nullptr) {
     return nullptr;
@@ -103,13 +101,6 @@ HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
   slot = icon;
   window_->frontEnd.windowChanged(*window_);
   return previous;
-}
-
-HICON CWnd::GetIcon(BOOL bigIcon) const {
-  if (window_ == nullptr || control_ != nullptr) {
-    return nullptr;
-  }
-  return bigIcon ? window_->bigIcon : window_->smallIcon;
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL revert) {

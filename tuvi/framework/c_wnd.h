@@ -25,14 +25,12 @@ class CWnd : public CCmdTarget {
 
   void SetWindowText(LPCTSTR text);
   void GetWindowText(CString& text) const;
-  int GetDlgCtrlID() const;
   // The control `id` of this dialog; null when there is none or the window is closed.
   CWnd* GetDlgItem(int id) const;
 
   BOOL IsIconic() const;
   void GetClientRect(LPRECT rect) const;
   HICON SetIcon(HICON icon, BOOL bigIcon);
-  HICON GetIcon(BOOL bigIcon) const;
   // The window's system menu; `revert` restores the standard items and returns null.
   CMenu* GetSystemMenu(BOOL revert);
 

@@ -45,10 +45,16 @@ void onEntryChanged(GtkEditable* editable, gpointer data) {
 
 void onEntryActivate(GtkEntry*, gpointer data) { sendEnter(*static_cast<GtkControlRef*>(data)->view); }
 
+// A typed field goes into the address; a field full with three digits moves on.
 void onFieldChanged(GtkEditable* editable, gpointer data) {
   auto* ref = static_cast<GtkControlRef*>(data);
-  if (!ref->view->updating) {
-    ref->view->window.setAddressField(stateOf(ref), ref->field, gtk_entry_get_text(GTK_ENTRY(editable)));
+  if (ref->view->updating) {
+    return;
+  }
+  const std::string digits = gtk_entry_get_text(GTK_ENTRY(editable));
+  ref->view->window.setAddressField(stateOf(ref), ref->field, digits);
+  if (digits.size() == 3 && ref->field < 3 && gtk_widget_has_focus(GTK_WIDGET(editable))) {
+    gtk_widget_grab_focus(ref->view->fields[ref->index][static_cast<std::size_t>(ref->field) + 1]);
   }
 }
 
@@ -92,7 +98,7 @@ void onSystemMenuItem(GtkMenuItem* item, gpointer data) {
 }
 
 void popUpSystemMenu(GtkDialogView& view, GdkEvent* event) {
-  GtkWidget* menu = gtk_menu_new();
+  GtkWidget* menu = g_object_ref_sink(gtk_menu_new());
   for (const CMenu::Item& item : view.window.systemMenu.items()) {
     GtkWidget* entry = item.flags & MF_SEPARATOR
                            ? gtk_separator_menu_item_new()
@@ -102,14 +108,11 @@ void popUpSystemMenu(GtkDialogView& view, GdkEvent* event) {
     gtk_menu_shell_append(GTK_MENU_SHELL(menu), entry);
   }
   gtk_widget_show_all(menu);
-  gtk_menu_attach_to_widget(GTK_MENU(menu), view.fixed, nullptr);
-  g_signal_connect(menu, "deactivate", G_CALLBACK(+[](GtkMenuShell* shell, gpointer) {
-                     g_idle_add(+[](gpointer m) -> gboolean {
-                       gtk_widget_destroy(GTK_WIDGET(m));
-                       return G_SOURCE_REMOVE;
-                     }, shell);
-                   }),
-                   nullptr);
+  if (view.systemMenu != nullptr) {
+    gtk_widget_destroy(view.systemMenu);
+    g_object_unref(view.systemMenu);
+  }
+  view.systemMenu = menu;
   gtk_menu_popup_at_widget(GTK_MENU(menu), view.fixed, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST, event);
 }
 
@@ -311,6 +314,10 @@ GtkDialogView* buildDialogView(GtkFrontEnd& frontEnd, DialogWindow& window, GtkW
 void destroyDialogView(GtkDialogView* view) {
   for (const auto& [id, source] : view->timerSources) {
     g_source_remove(source);
+  }
+  if (view->systemMenu != nullptr) {
+    gtk_widget_destroy(view->systemMenu);
+    g_object_unref(view->systemMenu);
   }
   gtk_widget_destroy(view->gtkWindow);
   delete view;

@@ -35,6 +35,7 @@ struct GtkDialogView {
   std::vector<std::array<GtkWidget*, 4>> fields;   // per control: address entries
   std::deque<GtkControlRef> refs;
   std::map<UINT_PTR, guint> timerSources;
+  GtkWidget* systemMenu = nullptr;  // the last system menu popped up
   GMainLoop* loop = nullptr;
   bool updating = false;  // the view is being updated from the window state
 };

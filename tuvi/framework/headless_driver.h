@@ -58,7 +58,6 @@ class HeadlessDriver : public FrontEnd {
 
   const std::vector<MessageBoxRecord>& messageBoxes() const { return boxes_; }
   const std::vector<std::string>& errors() const { return errors_; }
-  bool scriptDone() const { return steps_.empty(); }
 
   // FrontEnd
   bool open(detail::DialogWindow& window) override;
