@@ -132,6 +132,9 @@ gboolean onKeyPress(GtkWidget* widget, GdkEventKey* event, gpointer data) {
       sendEnter(view);
       return TRUE;
     }
+    case GDK_KEY_F1:
+      sendCommand(view, ID_HELP);  // the application handles it when the dialog does not
+      return TRUE;
     case GDK_KEY_space:
       if (event->state & GDK_MOD1_MASK) {
         popUpSystemMenu(view, reinterpret_cast<GdkEvent*>(event));
