@@ -2,6 +2,7 @@
 
 #include <kova/robot_platforms/tessaro/tessaro_error_category.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
+#include <kova/system/detail/library_globals.h>
 #include <kova/system/util/logger.h>
 
 #include <stdexcept>
@@ -12,7 +13,7 @@ namespace {
 
 namespace tessaro = kova::robot_platforms::tessaro;
 
-kova::system::util::Logger logger("kova.robot_platforms.detail.TessaroErrorHandler");
+kova::system::util::Logger& logger = kova::system::detail::tessaroErrorHandlerLogger;
 
 const char* const kHandlerFile = "src/kova/robot_platforms/detail/tessaro_error_handler.cpp";
 const char* const kHandlerFunction = "kova::robot_platforms::detail::TessaroErrorHandler::handle";

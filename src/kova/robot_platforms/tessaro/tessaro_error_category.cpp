@@ -1,10 +1,8 @@
 #include <kova/robot_platforms/tessaro/tessaro_error_category.h>
 
-namespace kova { namespace robot_platforms { namespace tessaro {
+#include <kova/system/detail/library_globals.h>
 
-namespace {
-const tessaro_error_category theCategory;
-}
+namespace kova { namespace robot_platforms { namespace tessaro {
 
 const char* tessaro_error_category::name() const noexcept
 {
@@ -27,7 +25,7 @@ std::string tessaro_error_category::message(int value) const
 
 const tessaro_error_category& tessaro_category()
 {
-    return theCategory;
+    return kova::system::detail::tessaroErrorCategory;
 }
 
 }}} // namespace kova::robot_platforms::tessaro

@@ -1,5 +1,6 @@
 #include <kova/json/core_value_converters.h>
 
+#include <kova/system/detail/library_globals.h>
 #include <kova/system/util/logger.h>
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace kova { namespace json {
 
 namespace {
 
-system::util::Logger logger("kova.json.JsonConverter");
+system::util::Logger& logger = system::detail::jsonConverterLogger;
 
 // Points written beyond this count are left out.
 const std::size_t maxWrittenPoints = 2000;

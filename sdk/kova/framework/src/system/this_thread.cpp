@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <kova/system/detail/library_globals.h>
 #include <kova/system/util/logger.h>
 
 namespace kova { namespace system { namespace this_thread {
@@ -12,7 +13,7 @@ const std::size_t nameLimit = 16;
 // pthread_setname_np takes at most 15 bytes and the terminating zero.
 const std::size_t systemNameLimit = 15;
 
-util::Logger logger("kova.system.this_thread");
+util::Logger& logger = system::detail::thisThreadLogger;
 
 } // namespace
 

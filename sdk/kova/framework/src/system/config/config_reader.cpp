@@ -3,6 +3,7 @@
 #include <cstdarg>
 
 #include <kova/json/json_reading.h>
+#include <kova/system/detail/library_globals.h>
 #include <kova/system/util/logger.h>
 #include <kova/system/util/units.h>
 
@@ -10,7 +11,7 @@ namespace kova { namespace system { namespace config {
 
 namespace {
 
-util::Logger configLogger("kova.system.config");
+util::Logger& configLogger = system::detail::configLogger;
 
 } // namespace
 

@@ -6,12 +6,14 @@
 #include <boost/thread/mutex.hpp>
 #include <curl/curl.h>
 
+#include <kova/system/detail/library_globals.h>
+
 namespace kova { namespace system { namespace util {
 
 namespace {
 
 std::atomic<CurlGlobalInitializer*> instance{nullptr};
-boost::mutex instanceMutex;
+boost::mutex& instanceMutex = system::detail::curlGlobalInitMutex;
 
 } // namespace
 

@@ -20,7 +20,7 @@ boost::once_flag defaultManagerOnce = BOOST_ONCE_INIT;
 
 void createDefaultManager()
 {
-    detail::defaultDiagnosisManager = boost::make_shared<DiagnosisManager>();
+    system::detail::defaultDiagnosisManager = boost::make_shared<DiagnosisManager>();
 }
 
 const int defaultReadTimeoutMs = 100;
@@ -44,7 +44,7 @@ DiagnosisManager::DiagnosisManager()
 boost::shared_ptr<DiagnosisManager> DiagnosisManager::getDefault()
 {
     boost::call_once(defaultManagerOnce, createDefaultManager);
-    return detail::defaultDiagnosisManager;
+    return system::detail::defaultDiagnosisManager;
 }
 
 void DiagnosisManager::registerHandler(const std::string& path, const Handler& handler)

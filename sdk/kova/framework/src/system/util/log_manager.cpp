@@ -8,6 +8,7 @@
 #include <boost/thread/lock_guard.hpp>
 #include <boost/thread/once.hpp>
 
+#include <kova/system/detail/library_globals.h>
 #include <kova/system/util/console_log_appender.h>
 #include <kova/system/util/diagnosis_publisher_log_appender.h>
 #include <kova/system/util/detail/log_level_generation.h>
@@ -50,30 +51,16 @@ LogManager::AppenderList buildAppenders(const LogConfig& config)
     return appenders;
 }
 
-// The process-wide manager. Constant-initialised, so it is usable before the dynamic
-// initialisation of this file; its destruction at exit marks the manager as gone, and
-// later lines are dropped.
+// The state of the process-wide manager. Constant-initialised, so it is usable before any
+// dynamic initialisation; the manager itself is held by detail::defaultLogManager, whose
+// destruction at exit marks it as gone, and later lines are dropped.
 boost::once_flag defaultOnce = BOOST_ONCE_INIT;
 std::atomic<LogManager*> defaultPointer{nullptr};
 std::atomic<bool> defaultGone{false};
 
-struct DefaultManagerHolder
-{
-    boost::shared_ptr<LogManager> manager;
-
-    ~DefaultManagerHolder()
-    {
-        defaultGone.store(true, std::memory_order_release);
-        defaultPointer.store(nullptr, std::memory_order_release);
-        manager.reset();
-    }
-};
-
-DefaultManagerHolder defaultManager_;
-
 void installDefault(const boost::shared_ptr<LogManager>& manager)
 {
-    defaultManager_.manager = manager;
+    system::detail::defaultLogManager.manager = manager;
     defaultPointer.store(manager.get(), std::memory_order_release);
 }
 
@@ -90,6 +77,21 @@ bool defaultManagerDrops(int level)
 }
 
 } // namespace detail
+
+}}} // namespace kova::system::util
+
+namespace kova { namespace system { namespace detail {
+
+DefaultLogManagerHolder::~DefaultLogManagerHolder()
+{
+    util::defaultGone.store(true, std::memory_order_release);
+    util::defaultPointer.store(nullptr, std::memory_order_release);
+    manager.reset();
+}
+
+}}} // namespace kova::system::detail
+
+namespace kova { namespace system { namespace util {
 
 LogManager::LogManager() : minLevel_(0), levelFilter_(0)
 {
@@ -238,7 +240,7 @@ boost::shared_ptr<LogManager> LogManager::getDefault()
         if (!defaultGone.load(std::memory_order_acquire))
             installDefault(boost::make_shared<LogManager>());
     });
-    return defaultManager_.manager;
+    return system::detail::defaultLogManager.manager;
 }
 
 void LogManager::setDefault(const boost::shared_ptr<LogManager>& logMgr)
@@ -248,7 +250,7 @@ void LogManager::setDefault(const boost::shared_ptr<LogManager>& logMgr)
         return;
     boost::call_once(defaultOnce, [&logMgr] {
         BOOST_ASSERT(logMgr);
-        BOOST_ASSERT(!defaultManager_.manager);
+        BOOST_ASSERT(!system::detail::defaultLogManager.manager);
         installDefault(logMgr);
     });
 }

@@ -1,8 +1,12 @@
 #pragma once
 
-// The library's namespace-scope objects with dynamic construction. All are defined in one
-// source file, in the order in which they must be constructed (and, reversed, destroyed at
-// exit). None of them logs, or touches another, while it is constructed or destroyed.
+// The library's namespace-scope objects with dynamic construction. All are defined in
+// library_globals.cpp, in the order in which they are constructed before main (and,
+// reversed, destroyed at exit). None of them logs, or touches another, while it is
+// constructed or destroyed. Process-wide state that needs no constructor (the once flags
+// of the singletons, the libcurl instance pointer) is constant-initialised where it is used.
+
+#include <kova/system/util/logger.h>
 
 #include <boost/shared_ptr.hpp>
 #include <boost/thread/mutex.hpp>
@@ -11,9 +15,44 @@
 #include <string>
 
 namespace kova { namespace message { class TopicManager; } }
-namespace kova { namespace system { namespace util { class DiagnosisManager; } } }
+namespace kova { namespace robot_platforms { namespace tessaro { class tessaro_error_category; } } }
+namespace kova { namespace system { namespace util { class DiagnosisManager; class LogManager; } } }
+
+namespace kova { namespace robot_platforms {
+
+// Event texts of actions and sweeps.
+extern const std::string ActionComplete;
+extern const std::string SWEEP_BACKHOME;
+extern const std::string SWEEP_BEGIN;
+extern const std::string SWEEP_BACKTOCHARGE;
+extern const std::string SWEEP_SWEEPING;
+extern const std::string SWEEP_RELOCALIZATION;
+
+}} // namespace kova::robot_platforms
 
 namespace kova { namespace system { namespace detail {
+
+// "kova.robot_platforms.detail.TessaroErrorHandler": the error handler.
+extern util::Logger tessaroErrorHandlerLogger;
+
+// The one object of the category "tessaro" (tessaro_category()).
+extern const robot_platforms::tessaro::tessaro_error_category tessaroErrorCategory;
+
+// Holds the default log manager (LogManager::getDefault, setDefault). Its destruction at
+// exit releases the manager and its appenders and marks the default as gone, so later
+// lines are dropped.
+struct DefaultLogManagerHolder
+{
+    boost::shared_ptr<util::LogManager> manager;
+    ~DefaultLogManagerHolder();
+};
+extern DefaultLogManagerHolder defaultLogManager;
+
+// "kova.system.this_thread": this_thread::setName.
+extern util::Logger thisThreadLogger;
+
+// Guards the libcurl instance of ensureCurlGlobalInit and releaseCurlGlobalInit.
+extern boost::mutex curlGlobalInitMutex;
 
 // The holder of the default diagnosis manager (DiagnosisManager::getDefault).
 extern boost::shared_ptr<util::DiagnosisManager> defaultDiagnosisManager;
@@ -21,5 +60,11 @@ extern boost::shared_ptr<util::DiagnosisManager> defaultDiagnosisManager;
 // The registry of process-wide topic managers by name (TopicManager::get).
 extern boost::mutex topicManagerRegistryMutex;
 extern std::map<std::string, boost::shared_ptr<message::TopicManager>> topicManagerRegistry;
+
+// "kova.system.config": the configuration reader's warnings.
+extern util::Logger configLogger;
+
+// "kova.json.JsonConverter": the converters' warnings.
+extern util::Logger jsonConverterLogger;
 
 }}} // namespace kova::system::detail
