@@ -5,6 +5,7 @@
 #include <kova/json/impact_sensor_converters.h>
 #include <kova/json/json_converter.h>
 #include <kova/json/location_provider_converters.h>
+#include <kova/json/map_converters.h>
 #include <kova/json/motion_planner_converters.h>
 #include <kova/json/system_resource_converters.h>
 #include <kova/robot_platforms/objects/protocol_record_converters.h>
