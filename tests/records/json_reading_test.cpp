@@ -52,6 +52,9 @@ TEST(JsonReadingTest, ScalarRulesForEveryKind)
         {"int max", Json::Value(2147483647), "2.14748e+09", "2147483647", "2147483647", "true", "error"},
         {"real", Json::Value(2.7), "2.7", "2", "2", "true", "error"},
         {"negative real", Json::Value(-2.7), "-2.7", "-2", "error", "true", "error"},
+        {"negative fraction", Json::Value(-0.5), "-0.5", "0", "error", "true", "error"},
+        {"real just past int", Json::Value(2147483647.5), "2.14748e+09", "error", "2147483647", "true", "error"},
+        {"real just past uint", Json::Value(4294967295.5), "4.29497e+09", "error", "error", "true", "error"},
         {"real beyond int", Json::Value(2147483648.0), "2.14748e+09", "error", "2147483648", "true", "error"},
         {"huge real", Json::Value(1e300), "1e+300", "error", "error", "true", "error"},
         {"text", Json::Value("1"), "error", "error", "error", "true", "1"},
@@ -123,7 +126,10 @@ TEST(JsonReadingTest, TimeStampsTravelAsLow32Bits)
     // A wider incoming value is read whole, not rejected.
     EXPECT_EQ(big, fromJson<std::int64_t>(Json::Value(Json::Int64(big))));
     EXPECT_EQ(0, fromJson<std::int64_t>(Json::Value()));
+    EXPECT_EQ(10000000000, fromJson<std::int64_t>(Json::Value(1e10 + 0.5)));
     EXPECT_THROW(fromJson<std::int64_t>(Json::Value(-1)), JsonConversionError);
+    EXPECT_THROW(fromJson<std::int64_t>(Json::Value(-0.5)), JsonConversionError);
+    EXPECT_THROW(fromJson<std::int64_t>(Json::Value(9223372036854775808.0)), JsonConversionError);
     EXPECT_THROW(fromJson<std::int64_t>(Json::Value("5")), JsonConversionError);
 }
 

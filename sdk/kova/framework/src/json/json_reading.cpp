@@ -48,11 +48,13 @@ std::int64_t readInteger(const Json::Value& value, std::int64_t low, std::int64_
         return static_cast<std::int64_t>(n);
     }
     case Json::realValue: {
-        const double t = std::trunc(value.asDouble());
-        // high + 1 is a power of two (or 2^31 / 2^32 / 2^63), exact as a double.
-        if (!(t >= static_cast<double>(low) && t < static_cast<double>(high) + 1.0))
+        // The real itself must lie within [low, high] (so -0.5 is no unsigned). high + 1 is
+        // a power of two, exact as a double: it bounds the 64-bit case, whose high is not.
+        const double d = value.asDouble();
+        if (!(d >= static_cast<double>(low) && d <= static_cast<double>(high)
+              && d < static_cast<double>(high) + 1.0))
             conversionError(value, target);
-        return static_cast<std::int64_t>(t);
+        return static_cast<std::int64_t>(std::trunc(d));
     }
     default:
         conversionError(value, target);
