@@ -207,6 +207,16 @@ TEST(MapStream, MalformedInputIsRefusedAndChangesNothing)
              s << std::int64_t(0) << 0.05f << std::uint32_t(2);
              s << std::uint32_t(1) << -3e6f << 0.0f << 0.1f << std::uint16_t(0);
              s << std::uint32_t(2) << 3e6f << 3e6f << 0.1f << std::uint16_t(0); })},
+        {"nan coordinate after a valid point", 'p', bytesOf([](IStream& s) {
+             s << std::int64_t(0) << 0.05f << std::uint32_t(2);
+             s << std::uint32_t(1) << 1.0f << 1.0f << 0.1f << std::uint16_t(0);
+             s << std::uint32_t(2) << std::numeric_limits<float>::quiet_NaN() << 1.0f << 0.1f
+               << std::uint16_t(0); })},
+        {"nan error after a valid point", 'p', bytesOf([](IStream& s) {
+             s << std::int64_t(0) << 0.05f << std::uint32_t(2);
+             s << std::uint32_t(1) << 1.0f << 1.0f << 0.1f << std::uint16_t(0);
+             s << std::uint32_t(2) << 2.0f << 1.0f << std::numeric_limits<float>::quiet_NaN()
+               << std::uint16_t(0); })},
         {"package of points type", 'k', packageForm(1, 0, good)},
         {"package of points kind", 'k', packageForm(0, 20, good)},
         {"package of unknown kind", 'k', packageForm(0, -1, good)},

@@ -133,17 +133,22 @@ TEST(PointsMap, EmptyMapKeepsItsGridAndClearResets)
 
 TEST(PointsMap, UnderivableGridsThrowInsteadOfAllocating)
 {
-    struct Case { const char* name; double x; float e; float resolution; };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case { const char* name; std::vector<std::array<double, 3>> points; float resolution; };
     const Case cases[] = {
-        {"zero resolution", 1.0, 0.1f, 0.0f},
-        {"negative resolution", 1.0, 0.1f, -0.05f},
-        {"nan resolution", 1.0, 0.1f, std::numeric_limits<float>::quiet_NaN()},
-        {"infinite coordinate", std::numeric_limits<double>::infinity(), 0.1f, 0.05f},
-        {"grid beyond INT_MAX cells", 1.0, 2000.0f, 0.05f},
-        {"tiny resolution", 1.0, 0.1f, 1e-30f},
+        {"zero resolution", {{1.0, 0.0, 0.1}}, 0.0f},
+        {"negative resolution", {{1.0, 0.0, 0.1}}, -0.05f},
+        {"nan resolution", {{1.0, 0.0, 0.1}}, std::numeric_limits<float>::quiet_NaN()},
+        {"infinite coordinate", {{std::numeric_limits<double>::infinity(), 0.0, 0.1}}, 0.05f},
+        {"grid beyond INT_MAX cells", {{1.0, 0.0, 2000.0}}, 0.05f},
+        {"tiny resolution", {{1.0, 0.0, 0.1}}, 1e-30f},
+        // The bounds pass over NaN: a later NaN point must not reach the cell scan.
+        {"nan x after a valid point", {{1.0, 0.0, 0.1}, {nan, 0.0, 0.1}}, 0.05f},
+        {"nan y after a valid point", {{1.0, 0.0, 0.1}, {1.0, nan, 0.1}}, 0.05f},
+        {"nan error after a valid point", {{1.0, 0.0, 0.1}, {1.0, 0.0, nan}}, 0.05f},
     };
     for (const Case& c : cases) {
-        PointsMap map = mapOf({{c.x, 0.0, c.e}});
+        PointsMap map = mapOf(c.points);
         map.getMapResolution() = Eigen::Vector2f(c.resolution, c.resolution);
         EXPECT_ANY_THROW(map.getMapData()) << c.name;
         // The bitmap form of the map needs its grid: refused, nothing written.

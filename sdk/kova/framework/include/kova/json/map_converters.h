@@ -2,8 +2,8 @@
 
 // JSON forms of maps. A map is written in the bitmap or points form by its type, with
 // the member "type" added; it is read as a points map when "type" reads as 1, else as a
-// bitmap map. Readers refuse grids they cannot store (std::invalid_argument) and
-// points maps whose grid would exceed INT_MAX cells (std::length_error).
+// bitmap map. Readers refuse grids they cannot store and points maps whose grid cannot
+// be derived or would exceed INT_MAX cells (std::invalid_argument).
 
 #include <kova/features/location_provider/bitmap_map.h>
 #include <kova/features/location_provider/map.h>

@@ -44,6 +44,9 @@ GridLayout layoutGrid(const std::vector<PointPDF>& points, const Eigen::Vector2f
     g.yMax = first.location.y() + e0;
     for (const PointPDF& p : points) {
         const double e = p.circular_error_probability;
+        // std::min and std::max pass over NaN, so every point is checked, not only the bounds.
+        if (!std::isfinite(p.location.x()) || !std::isfinite(p.location.y()) || !std::isfinite(e))
+            throw std::invalid_argument("points map coordinates must be finite");
         g.xMin = std::min(g.xMin, p.location.x() - e);
         g.xMax = std::max(g.xMax, p.location.x() + e);
         g.yMin = std::min(g.yMin, p.location.y() - e);
@@ -131,8 +134,14 @@ const PointPDF& PointsMapImpl::point(std::size_t index) const
 
 void PointsMapImpl::checkGrid() const
 {
-    if (!points_.empty())
+    if (points_.empty())
+        return;
+    try {
         layoutGrid(points_, resolution_);
+    } catch (const std::length_error& e) {
+        // For a reader an oversized grid is malformed input like any other.
+        throw std::invalid_argument(e.what());
+    }
 }
 
 void PointsMapImpl::swap(PointsMapImpl& other)
