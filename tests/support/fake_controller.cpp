@@ -27,8 +27,11 @@ const std::string kDelimiter = "\r\n\r\n";
 
 std::string compact(const Json::Value& value)
 {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
+    static const Json::StreamWriterBuilder builder = []() {
+        Json::StreamWriterBuilder b;
+        b["indentation"] = "";
+        return b;
+    }();
     return Json::writeString(builder, value);
 }
 
@@ -36,8 +39,8 @@ FakeRequest parseRequest(const std::string& text)
 {
     FakeRequest request;
     request.text = text;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    // One reader per fake thread: a reader is not shared between threads.
+    thread_local const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
     Json::Value value;
     if (!reader->parse(text.data(), text.data() + text.size(), &value, nullptr) || !value.isObject())
         return request;
@@ -217,6 +220,8 @@ private:
         acceptor_.async_accept(session->socket, [this, session](const boost::system::error_code& ec) {
             if (ec)
                 return;
+            boost::system::error_code ignored;
+            session->socket.set_option(tcp::no_delay(true), ignored);
             latest_ = session;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
@@ -345,18 +350,22 @@ private:
             return;
         }
         session->writing = true;
-        Session::Item& item = session->writes.front();
-        if (item.kind != FakeReply::Kind::Bytes) {
-            end(session, item.kind);
+        if (session->writes.front().kind != FakeReply::Kind::Bytes) {
+            end(session, session->writes.front().kind);
             return;
         }
-        boost::asio::async_write(session->socket, boost::asio::buffer(item.bytes),
-                                 [this, session](const boost::system::error_code& ec, std::size_t) {
+        // Replies due together go out in one write.
+        auto out = std::make_shared<std::string>();
+        while (!session->writes.empty() && session->writes.front().kind == FakeReply::Kind::Bytes) {
+            *out += session->writes.front().bytes;
+            session->writes.pop_front();
+        }
+        boost::asio::async_write(session->socket, boost::asio::buffer(*out),
+                                 [this, session, out](const boost::system::error_code& ec, std::size_t) {
                                      if (ec) {
                                          end(session, FakeReply::Kind::Close);
                                          return;
                                      }
-                                     session->writes.pop_front();
                                      writeNext(session);
                                  });
     }

@@ -2,7 +2,8 @@
 
 #include <kova/json/json_reading.h>
 #include <kova/robot_platforms/tessaro/tessaro_error_category.h>
-#include <kova/system/util/logger.h>
+#include <kova/robot_platforms/detail/tessaro_tcp_connection_log.h>
+#include <kova/system/util/log_level.h>
 
 #include <json/writer.h>
 
@@ -12,8 +13,6 @@
 namespace kova { namespace robot_platforms { namespace detail {
 
 namespace {
-
-system::util::Logger logger("kova.robot_platforms.detail.TessaroTcpConnection");
 
 const char kDelimiter[] = "\r\n\r\n";
 
@@ -117,7 +116,7 @@ void TessaroTcpConnection::send(const RequestContext& context)
     Json::Value value = json::toJson(context.request);
     value["request_id"] = json::writeUnsigned(context.requestId);
     const std::string text = Json::FastWriter().write(value);
-    logger.debug("Sending request: %s", text.c_str());
+    tessaroTcpConnectionLogger().debug("Sending request: %s", text.c_str());
     std::vector<std::uint8_t> bytes;
     bytes.reserve(text.size() + sizeof(kDelimiter) - 1);
     bytes.insert(bytes.end(), text.begin(), text.end());
@@ -179,7 +178,8 @@ void TessaroTcpConnection::onResponse(const Json::Value& value)
 {
     TessaroTcpResponsePtr response = json::fromJson<TessaroTcpResponsePtr>(value);
     if (!response) {
-        logger.warn("Received illegal response: %s", value.toStyledString().c_str());
+        if (tessaroTcpConnectionLogs(system::util::log_level::warn))
+            tessaroTcpConnectionLogger().warn("Received illegal response: %s", value.toStyledString().c_str());
         return;
     }
     RequestContext context;
@@ -187,8 +187,10 @@ void TessaroTcpConnection::onResponse(const Json::Value& value)
         boost::mutex::scoped_lock lock(mutex_);
         Table::iterator found = pending_.find(response->requestId());
         if (found == pending_.end()) {
-            logger.warn("Request context with request id %08x not found, the raw response is: %s",
-                        response->requestId(), value.toStyledString().c_str());
+            if (tessaroTcpConnectionLogs(system::util::log_level::warn))
+                tessaroTcpConnectionLogger().warn(
+                    "Request context with request id %08x not found, the raw response is: %s",
+                    response->requestId(), value.toStyledString().c_str());
             return;
         }
         context = found->second;
@@ -222,9 +224,9 @@ void TessaroTcpConnection::complete(const RequestContext& context, const boost::
     try {
         context.completion(ec, *context.request, response);
     } catch (const std::exception& e) {
-        logger.error("A request completion threw: %s", e.what());
+        tessaroTcpConnectionLogger().error("A request completion threw: %s", e.what());
     } catch (...) {
-        logger.error("A request completion threw");
+        tessaroTcpConnectionLogger().error("A request completion threw");
     }
 }
 

@@ -1,7 +1,8 @@
 #include <kova/robot_platforms/detail/tessaro_tcp_connection_handler.h>
 
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
-#include <kova/system/util/logger.h>
+#include <kova/robot_platforms/detail/tessaro_tcp_connection_log.h>
+#include <kova/system/util/log_level.h>
 
 #include <boost/pointer_cast.hpp>
 #include <boost/system/error_code.hpp>
@@ -15,8 +16,6 @@
 namespace kova { namespace robot_platforms { namespace detail {
 
 namespace {
-
-system::util::Logger logger("kova.robot_platforms.detail.TessaroTcpConnection");
 
 const std::uint8_t kDelimiter[] = {'\r', '\n', '\r', '\n'};
 const std::size_t kDelimiterSize = sizeof(kDelimiter);
@@ -73,7 +72,7 @@ void TessaroTcpConnectionHandler::onDataReceived(ClientPtr client, const std::ui
     if (size == 0)
         return;
     if (size > kMaxAccumulatedBytes - buffer_.size()) {
-        logger.error("Received more than %zu bytes without a packet delimiter, closing the connection",
+        tessaroTcpConnectionLogger().error("Received more than %zu bytes without a packet delimiter, closing the connection",
                      kMaxAccumulatedBytes);
         buffer_.clear();
         buffer_.shrink_to_fit();
@@ -119,8 +118,8 @@ void TessaroTcpConnectionHandler::splitPackets(const ClientPtr& client)
 void TessaroTcpConnectionHandler::onPacket(const ClientPtr& client, std::size_t offset, std::size_t length)
 {
     const char* begin = reinterpret_cast<const char*>(buffer_.data()) + offset;
-    const std::string text(begin, length);
-    logger.debug("Recevied response: %s", text.c_str());
+    if (tessaroTcpConnectionLogs(system::util::log_level::debug))
+        tessaroTcpConnectionLogger().debug("Recevied response: %s", std::string(begin, length).c_str());
     Json::Value value;
     bool parsed = false;
     try {
@@ -130,7 +129,7 @@ void TessaroTcpConnectionHandler::onPacket(const ClientPtr& client, std::size_t 
         parsed = false;
     }
     if (!parsed) {
-        logger.warn("Received corrupted response: %s", text.c_str());
+        tessaroTcpConnectionLogger().warn("Received corrupted response: %s", std::string(begin, length).c_str());
         return;
     }
     if (boost::shared_ptr<TessaroTcpConnection> connection = getConnection(client))

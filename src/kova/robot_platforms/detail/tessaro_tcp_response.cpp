@@ -17,17 +17,17 @@ TessaroTcpResponsePtr JsonConverter<TessaroTcpResponsePtr>::fromJson(const Json:
 {
     if (!value.isObject())
         return TessaroTcpResponsePtr();
-    const Json::Value* requestId = value.find("request_id", "request_id" + 10);
-    const Json::Value* result = value.find("result", "result" + 6);
-    if (!requestId || requestId->isNull() || !requestId->isNumeric() || !result || result->isNull())
+    const Json::Value& requestId = member(value, "request_id");
+    const Json::Value& result = member(value, "result");
+    if (!requestId.isNumeric() || result.isNull())
         return TessaroTcpResponsePtr();
     TessaroTcpResponsePtr response(new TessaroTcpResponse);
     try {
-        response->setRequestId(readUnsigned(*requestId));
+        response->setRequestId(readUnsigned(requestId));
     } catch (const std::exception&) {
         return TessaroTcpResponsePtr();
     }
-    response->setResult(*result);
+    response->setResult(result);
     return response;
 }
 

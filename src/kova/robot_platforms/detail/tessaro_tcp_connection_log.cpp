@@ -1,0 +1,25 @@
+#include <kova/robot_platforms/detail/tessaro_tcp_connection_log.h>
+
+#include <kova/system/util/log_manager.h>
+
+#include <string>
+
+namespace kova { namespace robot_platforms { namespace detail {
+
+namespace {
+
+const std::string kChannel = "kova.robot_platforms.detail.TessaroTcpConnection";
+
+system::util::Logger logger(kChannel);
+
+} // namespace
+
+system::util::Logger& tessaroTcpConnectionLogger() { return logger; }
+
+bool tessaroTcpConnectionLogs(int level)
+{
+    boost::shared_ptr<system::util::LogManager> manager = system::util::LogManager::getDefault();
+    return manager && (manager->isForced(kChannel) || !manager->isFiltered(kChannel, level));
+}
+
+}}} // namespace kova::robot_platforms::detail
