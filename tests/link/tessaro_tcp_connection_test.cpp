@@ -367,3 +367,20 @@ TEST_F(Link, DestroyingTheConnectionAbortsWhatIsStillPending)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TessaroTcpConnectionExpiry, RequestsPastTheirDeadlineCompleteWithTheTimeOutCode)
+{
+    Outcomes outcomes;  // outlives the connection, whose destructor aborts what is pending
+    const boost::shared_ptr<TessaroTcpConnection> connection = boost::make_shared<TessaroTcpConnection>();
+    connection->sendRequest(request("abandoned"), 0, outcomes.completion());
+    connection->sendRequest(request("waiting"), outcomes.completion());
+    ASSERT_EQ(1u, outcomes.get().size());  // before the second registration returned
+    EXPECT_EQ("abandoned", outcomes.get()[0].command);
+    EXPECT_EQ(boost::system::error_code(tessaro::connection_timeout), outcomes.get()[0].ec);
+    connection->sendRequest(request("third"), outcomes.completion());
+    EXPECT_EQ(1u, outcomes.get().size());  // the second is within its time-out
+}
+
+} // namespace

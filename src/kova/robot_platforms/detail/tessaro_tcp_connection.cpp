@@ -85,9 +85,11 @@ void TessaroTcpConnection::sendRequest(const TessaroTcpRequestPtr& request, std:
 void TessaroTcpConnection::registerRequest(const RequestContext& context)
 {
     boost::system::error_code failure;
+    std::vector<RequestContext> expired;
     {
         boost::mutex::scoped_lock lock(mutex_);
         if (state_ != Failed) {
+            takeExpired(boost::chrono::steady_clock::now(), expired);
             const std::uint32_t id = takeIdentifier();
             RequestContext& stored = pending_[id];
             stored = context;
@@ -96,11 +98,28 @@ void TessaroTcpConnection::registerRequest(const RequestContext& context)
                 send(stored);
             else
                 waiting_.push_back(id);
-            return;
+        } else {
+            failure = lastError_;
         }
-        failure = lastError_;
     }
-    complete(context, failure, TessaroTcpResponse());
+    const TessaroTcpResponse none;
+    for (const RequestContext& old : expired)
+        complete(old, make_error_code(tessaro::connection_timeout), none);
+    if (failure)
+        complete(context, failure, none);
+}
+
+void TessaroTcpConnection::takeExpired(boost::chrono::steady_clock::time_point now,
+                                       std::vector<RequestContext>& expired)
+{
+    for (Table::iterator it = pending_.begin(); it != pending_.end();) {
+        if (it->second.deadline <= now) {
+            expired.push_back(it->second);
+            it = pending_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 std::uint32_t TessaroTcpConnection::takeIdentifier()

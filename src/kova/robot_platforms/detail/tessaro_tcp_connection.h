@@ -41,7 +41,7 @@ public:
         TessaroTcpRequestPtr request;
         TessaroTcpResponsePtr response;                     // empty until answered
         boost::chrono::steady_clock::time_point createdAt;
-        boost::chrono::steady_clock::time_point deadline;   // recorded, not enforced
+        boost::chrono::steady_clock::time_point deadline;   // expired by the next registration after it
         Completion completion;
         bool sent = false;
     };
@@ -59,7 +59,9 @@ public:
 
     // Registers a request. Connecting: it waits and is sent when the link is up, in the
     // order of registration. Connected: sent at once. Failed: completed at once, before
-    // this returns, with the connection's error and a default response.
+    // this returns, with the connection's error and a default response. A request still
+    // unanswered after its time-out (default 60000 ms) is completed with "tessaro" error 1
+    // when a later request is registered.
     void sendRequest(const TessaroTcpRequestPtr& request, Completion completion);
     void sendRequest(const TessaroTcpRequestPtr& request, std::uint32_t timeoutMs,
                      Completion completion);
@@ -85,6 +87,9 @@ private:
 
     void send(const RequestContext& context);
     std::uint32_t takeIdentifier();
+    // Moves the requests whose deadline has passed out of the table (mutex held), so that
+    // requests nobody waits for any more do not pile up.
+    void takeExpired(boost::chrono::steady_clock::time_point now, std::vector<RequestContext>& expired);
     static void complete(const RequestContext& context, const boost::system::error_code& ec,
                          const TessaroTcpResponse& response);
 
