@@ -1,93 +1,143 @@
 #include <kova/robot_platforms/detail/tessaro_tcp_commands.h>
 
+#include <kova/json/core_value_converters.h>
+#include <kova/json/motion_planner_converters.h>
+
 namespace kova { namespace robot_platforms { namespace detail {
 
-// An encoder that returns an empty command is not written yet: its operation completes at
-// once with "unsupported command".
+using features::motion_planner::MoveOptions;
 
-TessaroTcpCommand encodeGetActionStage(const unsigned int&)
+namespace {
+
+// {"id": id}: the argument of every command about a running action.
+TessaroTcpCommand actionCommand(const char* name, unsigned int id)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args["id"] = json::toJson<std::uint32_t>(id);
+    return TessaroTcpCommand(name, args);
 }
 
-TessaroTcpCommand encodeGetRemainingPath(const unsigned int&)
+// {"angle": yaw, "options": options}: pitch and roll are not sent.
+TessaroTcpCommand rotationCommand(const char* name, const core::Rotation& rotation, const MoveOptions& options)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args["angle"] = rotation.yaw();
+    args["options"] = json::toJson(options);
+    return TessaroTcpCommand(name, args);
 }
 
-TessaroTcpCommand encodeGetRemainingMilestones(const unsigned int&)
+const int targetFlags = features::motion_planner::MoveOptionAppending | features::motion_planner::MoveOptionMilestone;
+
+// The command of a move to points whose options hold no flag beyond appending and milestone.
+const char* targetsCommand(int flags)
 {
-    return TessaroTcpCommand();
+    const bool appending = (flags & features::motion_planner::MoveOptionAppending) != 0;
+    const bool milestone = (flags & features::motion_planner::MoveOptionMilestone) != 0;
+    if (appending)
+        return milestone ? "movewithappend" : "movewithappendtargets";
+    return milestone ? "moveto" : "movetotargets";
 }
 
-TessaroTcpCommand encodeGetActionReason(const unsigned int&)
+} // namespace
+
+TessaroTcpCommand encodeGetActionStage(const unsigned int& id)
 {
-    return TessaroTcpCommand();
+    return actionCommand("actionstage", id);
 }
 
-TessaroTcpCommand encodeGetRuntime(const unsigned int&)
+TessaroTcpCommand encodeGetRemainingPath(const unsigned int& id)
 {
-    return TessaroTcpCommand();
+    return actionCommand("getremainingpath", id);
 }
 
-TessaroTcpCommand encodeGetSweepTimeById(const unsigned int&)
+TessaroTcpCommand encodeGetRemainingMilestones(const unsigned int& id)
 {
-    return TessaroTcpCommand();
+    return actionCommand("getremainingmilestones", id);
 }
 
-TessaroTcpCommand encodeGetSweepAreaById(const unsigned int&)
+TessaroTcpCommand encodeGetActionReason(const unsigned int& id)
 {
-    return TessaroTcpCommand();
+    return actionCommand("getactionreason", id);
 }
 
-TessaroTcpCommand encodeSweepSpot(const kova::core::Location&)
+TessaroTcpCommand encodeGetRuntime(const unsigned int& id)
 {
-    return TessaroTcpCommand();
+    return actionCommand("getruntime", id);
 }
 
-TessaroTcpCommand encodeMoveTo(const std::vector<kova::core::Location>&,
-        const kova::features::motion_planner::MoveOptions&, float)
+TessaroTcpCommand encodeGetSweepTimeById(const unsigned int& id)
 {
-    return TessaroTcpCommand();
+    return actionCommand("getsweeptimebyid", id);
 }
 
-TessaroTcpCommand encodeMoveBy(const kova::core::Direction&,
-        const kova::features::motion_planner::MoveOptions&)
+TessaroTcpCommand encodeGetSweepAreaById(const unsigned int& id)
 {
-    return TessaroTcpCommand();
+    return actionCommand("getsweepareabyid", id);
 }
 
-TessaroTcpCommand encodeMoveBy(float, const kova::features::motion_planner::MoveOptions&)
+TessaroTcpCommand encodeSweepSpot(const core::Location& location)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args["point"] = json::toJson(location);
+    return TessaroTcpCommand("sweepspot", args);
 }
 
-TessaroTcpCommand encodeRotateTo(const kova::core::Rotation&,
-        const kova::features::motion_planner::MoveOptions&)
+// Options with a flag beyond appending and milestone go out whole, with the yaw; otherwise
+// the two flags choose the command and only the points are sent.
+TessaroTcpCommand encodeMoveTo(const std::vector<core::Location>& points, const MoveOptions& options, float yaw)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args["points"] = json::toJson(points);
+    if ((options.flags & ~targetFlags) == 0)
+        return TessaroTcpCommand(targetsCommand(options.flags), args);
+    args["options"] = json::toJson(options);
+    args["yaw"] = json::toJson(yaw);
+    return TessaroTcpCommand("moveto", args);
 }
 
-TessaroTcpCommand encodeRotate(const kova::core::Rotation&,
-        const kova::features::motion_planner::MoveOptions&)
+TessaroTcpCommand encodeMoveBy(const core::Direction& direction, const MoveOptions& options)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args["direction"] = json::toJson(direction);
+    args["options"] = json::toJson(options);
+    return TessaroTcpCommand("moveby", args);
 }
 
-TessaroTcpCommand encodeRecoverLocalization(const kova::core::Rectangle&,
-        const kova::features::motion_planner::RecoverLocalizationOptions&)
+TessaroTcpCommand encodeMoveBy(float theta, const MoveOptions& options)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args["theta"] = json::toJson(theta);
+    args["options"] = json::toJson(options);
+    return TessaroTcpCommand("moveby", args);
 }
 
-TessaroTcpCommand encodeCancelAction(const unsigned int&)
+TessaroTcpCommand encodeRotateTo(const core::Rotation& rotation, const MoveOptions& options)
 {
-    return TessaroTcpCommand();
+    return rotationCommand("rotateto", rotation, options);
 }
 
-TessaroTcpCommand encodeGetActionStatus(const unsigned int&)
+TessaroTcpCommand encodeRotate(const core::Rotation& rotation, const MoveOptions& options)
 {
-    return TessaroTcpCommand();
+    return rotationCommand("rotate", rotation, options);
+}
+
+TessaroTcpCommand encodeRecoverLocalization(const core::Rectangle& area,
+        const features::motion_planner::RecoverLocalizationOptions& options)
+{
+    Json::Value args;
+    args["area"] = json::toJson(area);
+    args["options"] = json::toJson(options);
+    return TessaroTcpCommand("recoverlocalization", args);
+}
+
+TessaroTcpCommand encodeCancelAction(const unsigned int& id)
+{
+    return actionCommand("cancelaction", id);
+}
+
+TessaroTcpCommand encodeGetActionStatus(const unsigned int& id)
+{
+    return actionCommand("actionstatus", id);
 }
 
 TessaroTcpCommand encodeGetCurrentAction()
@@ -95,14 +145,16 @@ TessaroTcpCommand encodeGetCurrentAction()
     return TessaroTcpCommand("getcurrentaction");
 }
 
-TessaroTcpCommand encodeSearchPath(const kova::core::Location&)
+TessaroTcpCommand encodeSearchPath(const core::Location& location)
 {
-    return TessaroTcpCommand();
+    return TessaroTcpCommand("searchpath", json::toJson(location));
 }
 
-TessaroTcpCommand encodeSetMovementEnable(bool)
+TessaroTcpCommand encodeSetMovementEnable(bool value)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args["value"] = value;
+    return TessaroTcpCommand("setmovementenable", args);
 }
 
 TessaroTcpCommand encodeGetMovementEnable()
@@ -110,13 +162,14 @@ TessaroTcpCommand encodeGetMovementEnable()
     return TessaroTcpCommand("getmovementenable");
 }
 
-TessaroTcpCommand encodePauseAction(const unsigned int&)
+TessaroTcpCommand encodePauseAction(const unsigned int& id)
 {
-    return TessaroTcpCommand();
+    return actionCommand("pauseaction", id);
 }
 
-TessaroTcpCommand encodeResumeAction(const unsigned int&)
+TessaroTcpCommand encodeResumeAction(const unsigned int& id)
 {
-    return TessaroTcpCommand();
+    return actionCommand("resumeaction", id);
 }
+
 }}} // namespace kova::robot_platforms::detail
