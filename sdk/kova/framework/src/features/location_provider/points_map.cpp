@@ -12,8 +12,8 @@ namespace kova { namespace features { namespace location_provider {
 
 namespace {
 
-const std::size_t kMaxTags = 255;        // KOVA_FEATURES_POINTPDF_TAGS_MAX_COUNT
-const std::size_t kMaxTagLength = 65535; // KOVA_FEATURES_POINTPDF_STRING_MAX_LENGTH
+const std::size_t kMaxTags = KOVA_FEATURES_POINTPDF_TAGS_MAX_COUNT;
+const std::size_t kMaxTagLength = KOVA_FEATURES_POINTPDF_STRING_MAX_LENGTH;
 // id, x, y, error and tag count.
 const std::size_t kMinPointBytes = 4 + 4 + 4 + 4 + 2;
 

@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
+// Limits of a point in the points stream form: tags per point, bytes per tag.
+#define KOVA_FEATURES_POINTPDF_TAGS_MAX_COUNT 255
+#define KOVA_FEATURES_POINTPDF_STRING_MAX_LENGTH 65535
+
 namespace kova { namespace features { namespace location_provider {
 
 // Handle of a points map. The operations of its own need a handle holding a points
