@@ -1,9 +1,24 @@
 #include <kova/robot_platforms/detail/tessaro_tcp_commands.h>
 
+#include <kova/json/system_resource_converters.h>
+
 namespace kova { namespace robot_platforms { namespace detail {
 
-// An encoder that returns an empty command is not written yet: its operation completes at
-// once with "unsupported command".
+using namespace features::system_resource;
+
+namespace {
+
+// {"operation": operation, key: value}: the heartbeat command's start, refresh and stop.
+template <class T>
+TessaroTcpCommand heartbeatCommand(const char* operation, const char* key, T value)
+{
+    Json::Value args;
+    args["operation"] = operation;
+    args[key] = json::toJson<T>(value);
+    return TessaroTcpCommand("heartbeat", args);
+}
+
+} // namespace
 
 TessaroTcpCommand encodeGetSystemResource()
 {
@@ -35,29 +50,35 @@ TessaroTcpCommand encodeGetDeviceInfo()
     return TessaroTcpCommand("getdeviceinfo");
 }
 
-TessaroTcpCommand encodeRestartModule(kova::features::system_resource::RestartMode)
+TessaroTcpCommand encodeRestartModule(RestartMode mode)
 {
-    return TessaroTcpCommand();
+    return TessaroTcpCommand("restartmodule", json::toJson(mode));
 }
 
-TessaroTcpCommand encodeStartCalibration(kova::features::system_resource::CalibrationType)
+TessaroTcpCommand encodeStartCalibration(CalibrationType type)
 {
-    return TessaroTcpCommand();
+    return TessaroTcpCommand("startcalibration", json::toJson(type));
 }
 
 TessaroTcpCommand encodeStopCalibration()
 {
+    // The controller's own spelling.
     return TessaroTcpCommand("stopclabration");
 }
 
-TessaroTcpCommand encodeSetSystemParameter(const std::string&, const std::string&)
+TessaroTcpCommand encodeSetSystemParameter(const std::string& param, const std::string& value)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args["param"] = param;
+    args["value"] = value;
+    return TessaroTcpCommand("setsystemparameter", args);
 }
 
-TessaroTcpCommand encodeGetSystemParameter(const std::string&)
+TessaroTcpCommand encodeGetSystemParameter(const std::string& param)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args["param"] = param;
+    return TessaroTcpCommand("getsystemparameter", args);
 }
 
 TessaroTcpCommand encodeGetRobotHealth()
@@ -65,15 +86,17 @@ TessaroTcpCommand encodeGetRobotHealth()
     return TessaroTcpCommand("getrobothealth");
 }
 
-TessaroTcpCommand encodeClearRobotHealth(int)
+TessaroTcpCommand encodeClearRobotHealth(int errorId)
 {
-    return TessaroTcpCommand();
+    return TessaroTcpCommand("clearrobothealth", Json::Value(errorId));
 }
 
-TessaroTcpCommand encodeConfigNetwork(kova::features::system_resource::NetworkMode,
-        const std::map<std::string, std::string>&)
+TessaroTcpCommand encodeConfigNetwork(NetworkMode mode, const std::map<std::string, std::string>& options)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args["networkmode"] = json::toJson(mode);
+    args["option"] = json::toJson(options);
+    return TessaroTcpCommand("confignetwork", args);
 }
 
 TessaroTcpCommand encodeGetNetworkStatus()
@@ -81,19 +104,19 @@ TessaroTcpCommand encodeGetNetworkStatus()
     return TessaroTcpCommand("getnetworkstatus");
 }
 
-TessaroTcpCommand encodeStartHeartBeat(int)
+TessaroTcpCommand encodeStartHeartBeat(int timeout)
 {
-    return TessaroTcpCommand();
+    return heartbeatCommand<int>("start", "timeout", timeout);
 }
 
-TessaroTcpCommand encodeRefreshHeartBeat(unsigned int)
+TessaroTcpCommand encodeRefreshHeartBeat(unsigned int token)
 {
-    return TessaroTcpCommand();
+    return heartbeatCommand<std::uint32_t>("refresh", "token", token);
 }
 
-TessaroTcpCommand encodeStopHeartBeat(unsigned int)
+TessaroTcpCommand encodeStopHeartBeat(unsigned int token)
 {
-    return TessaroTcpCommand();
+    return heartbeatCommand<std::uint32_t>("stop", "token", token);
 }
 
 TessaroTcpCommand encodeGetBinaryConfig()
@@ -106,9 +129,11 @@ TessaroTcpCommand encodeGetRobotConfig()
     return TessaroTcpCommand("getrobotconfig");
 }
 
-TessaroTcpCommand encodeUpdateRobotConfig(const Json::Value&)
+TessaroTcpCommand encodeUpdateRobotConfig(const Json::Value& config)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args["custom_config"] = config;
+    return TessaroTcpCommand("updaterobotconfig", args);
 }
 
 TessaroTcpCommand encodeVoiceRespond()
@@ -116,14 +141,21 @@ TessaroTcpCommand encodeVoiceRespond()
     return TessaroTcpCommand("voicerespond");
 }
 
-TessaroTcpCommand encodeStartFirmwareUpgrade(const std::vector<unsigned char>&)
+TessaroTcpCommand encodeStartFirmwareUpgrade(const std::vector<unsigned char>& binary)
 {
-    return TessaroTcpCommand();
+    TessaroTcpCommand command("startfwupgrade");
+    command.args["binary"] = json::toJson(binary);
+    return command;
 }
 
-TessaroTcpCommand encodePublishSensorData(const std::string&, const std::string&,
-        const Json::Value&)
+TessaroTcpCommand encodePublishSensorData(const std::string& topic, const std::string& datatype,
+        const Json::Value& data)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args["data"] = data;
+    args["datatype"] = datatype;
+    args["topic"] = topic;
+    return TessaroTcpCommand("publishsensordata", args);
 }
+
 }}} // namespace kova::robot_platforms::detail
