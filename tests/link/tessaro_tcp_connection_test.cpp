@@ -174,14 +174,17 @@ TEST_F(Link, RepliesOutOfOrderReachTheirRequests)
     fake.respond([](const kova_test::FakeRequest& r) {
         Json::Value result;
         result["echo"] = r.command;
-        FakeReply reply = FakeReply::result(result);
         if (r.command == "slow")
-            reply.delayed(50ms);
-        return std::vector<FakeReply>{reply};
+            return std::vector<FakeReply>{}; // answered by hand below, after "fast"
+        return std::vector<FakeReply>{FakeReply::result(result)};
     });
     connect(fake.port());
     connection->sendRequest(request("slow"), outcomes.completion());
     connection->sendRequest(request("fast"), outcomes.completion());
+    ASSERT_TRUE(outcomes.waitFor(1));
+    Json::Value slow;
+    slow["echo"] = "slow";
+    fake.write(kova_test::responseFrame(fake.requests()[0].requestId, slow));
     ASSERT_TRUE(outcomes.waitFor(2));
     std::vector<Outcome> got = outcomes.get();
     EXPECT_EQ(got[0].command, "fast");
