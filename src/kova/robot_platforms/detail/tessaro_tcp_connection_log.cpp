@@ -1,5 +1,6 @@
 #include <kova/robot_platforms/detail/tessaro_tcp_connection_log.h>
 
+#include <kova/system/detail/library_globals.h>
 #include <kova/system/util/log_manager.h>
 
 #include <string>
@@ -10,11 +11,9 @@ namespace {
 
 const std::string kChannel = "kova.robot_platforms.detail.TessaroTcpConnection";
 
-system::util::Logger logger(kChannel);
-
 } // namespace
 
-system::util::Logger& tessaroTcpConnectionLogger() { return logger; }
+system::util::Logger& tessaroTcpConnectionLogger() { return system::detail::tessaroTcpConnectionLogger; }
 
 bool tessaroTcpConnectionLogs(int level)
 {

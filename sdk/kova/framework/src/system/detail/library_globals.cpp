@@ -12,16 +12,14 @@
 // Open slots, filled here when their classes land:
 // - before tessaroErrorHandlerLogger: the core platform's logger
 //   ("kova.robot_platforms.TessaroCorePlatform");
-// - after tessaroErrorHandlerLogger: the controller connection's logger
-//   ("kova.robot_platforms.detail.TessaroTcpConnection");
-// - after the event texts: the agent platform's logger ("kova.robot_platforms.TessaroAgentPlatform"),
-//   the connection packet handler's logger ("kova.robot_platforms.detail.TessaroTcpConnection")
-//   and the two loggers of the agent's HTTPS transport
-//   ("kova.robot_platforms.detail.TessaroHttpsConnection").
+// - between the event texts and defaultLogManager: the agent platform's logger
+//   ("kova.robot_platforms.TessaroAgentPlatform"), then the two loggers of the agent's HTTPS
+//   transport, both "kova.robot_platforms.detail.TessaroHttpsConnection".
 
 namespace kova { namespace system { namespace detail {
 
 util::Logger tessaroErrorHandlerLogger(std::string("kova.robot_platforms.detail.TessaroErrorHandler"));
+util::Logger tessaroTcpConnectionLogger(std::string("kova.robot_platforms.detail.TessaroTcpConnection"));
 const robot_platforms::tessaro::tessaro_error_category tessaroErrorCategory;
 
 }}} // namespace kova::system::detail

@@ -35,6 +35,10 @@ namespace kova { namespace system { namespace detail {
 // "kova.robot_platforms.detail.TessaroErrorHandler": the error handler.
 extern util::Logger tessaroErrorHandlerLogger;
 
+// "kova.robot_platforms.detail.TessaroTcpConnection": the controller connection and its
+// packet handler.
+extern util::Logger tessaroTcpConnectionLogger;
+
 // The one object of the category "tessaro" (tessaro_category()).
 extern const robot_platforms::tessaro::tessaro_error_category tessaroErrorCategory;
 
