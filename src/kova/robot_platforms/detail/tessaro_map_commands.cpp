@@ -1,40 +1,54 @@
 #include <kova/robot_platforms/detail/tessaro_tcp_commands.h>
 
+#include <kova/json/core_value_converters.h>
+#include <kova/json/location_provider_converters.h>
+#include <kova/robot_platforms/objects/map_record_converters.h>
+
 namespace kova { namespace robot_platforms { namespace detail {
 
-// An encoder that returns an empty command is not written yet: its operation completes at
-// once with "unsupported command".
+using namespace features::location_provider;
+using objects::MapPackage;
 
-TessaroTcpCommand encodeGetMapData(const kova::features::location_provider::MapType&,
-        const kova::core::Rectangle&, const kova::features::location_provider::MapKind&)
+namespace {
+
+// {"value": value}: the switch of a setter.
+Json::Value switchArgs(bool value)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args["value"] = value;
+    return args;
 }
 
-TessaroTcpCommand encodeSetMapData(const kova::features::location_provider::Map&,
-        const kova::features::location_provider::MapType&,
-        const kova::features::location_provider::MapKind&, bool)
+} // namespace
+
+TessaroTcpCommand encodeGetMapData(const MapType& type, const core::Rectangle& area, const MapKind& kind)
 {
-    return TessaroTcpCommand();
+    return TessaroTcpCommand("getmapdata", json::toJson(MapPackage(type, area, kind)));
 }
 
-TessaroTcpCommand encodeSetMapAndPose(const kova::core::Pose&,
-        const kova::features::location_provider::Map&,
-        const kova::features::location_provider::MapType&,
-        const kova::features::location_provider::MapKind&, bool)
+TessaroTcpCommand encodeSetMapData(const Map& map, const MapType& type, const MapKind& kind, bool partially)
 {
-    return TessaroTcpCommand();
+    return TessaroTcpCommand("setmapdata", json::toJson(MapPackage(map, type, kind, partially)));
 }
 
-TessaroTcpCommand encodeGetKnownArea(const kova::features::location_provider::MapType&,
-        const kova::features::location_provider::MapKind&)
+// A two-element array: the package holding the map, then the pose.
+TessaroTcpCommand encodeSetMapAndPose(const core::Pose& pose, const Map& map, const MapType& type,
+        const MapKind& kind, bool partially)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args[0] = json::toJson(MapPackage(map, type, kind, partially));
+    args[1] = json::toJson(pose);
+    return TessaroTcpCommand("setmapandpose", args);
 }
 
-TessaroTcpCommand encodeClearMap(const kova::features::location_provider::MapKind&)
+TessaroTcpCommand encodeGetKnownArea(const MapType& type, const MapKind& kind)
 {
-    return TessaroTcpCommand();
+    return TessaroTcpCommand("getknownarea", json::toJson(MapPackage(type, kind)));
+}
+
+TessaroTcpCommand encodeClearMap(const MapKind& kind)
+{
+    return TessaroTcpCommand("clearmap", json::toJson(kind));
 }
 
 TessaroTcpCommand encodeGetLocation()
@@ -47,9 +61,9 @@ TessaroTcpCommand encodeGetPose()
     return TessaroTcpCommand("getpose");
 }
 
-TessaroTcpCommand encodeSetPose(const kova::core::Pose&)
+TessaroTcpCommand encodeSetPose(const core::Pose& pose)
 {
-    return TessaroTcpCommand();
+    return TessaroTcpCommand("setpose", json::toJson(pose));
 }
 
 TessaroTcpCommand encodeGetLocalization()
@@ -57,19 +71,23 @@ TessaroTcpCommand encodeGetLocalization()
     return TessaroTcpCommand("getlocalization");
 }
 
-TessaroTcpCommand encodeSetLocalization(bool)
+TessaroTcpCommand encodeSetLocalization(bool value)
 {
-    return TessaroTcpCommand();
+    return TessaroTcpCommand("setlocalization", switchArgs(value));
 }
 
-TessaroTcpCommand encodeGetUpdate(kova::features::location_provider::MapKind)
+TessaroTcpCommand encodeGetUpdate(MapKind kind)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args["kind"] = json::toJson(kind);
+    return TessaroTcpCommand("getupdate", args);
 }
 
-TessaroTcpCommand encodeSetUpdate(bool, kova::features::location_provider::MapKind)
+TessaroTcpCommand encodeSetUpdate(bool value, MapKind kind)
 {
-    return TessaroTcpCommand();
+    Json::Value args = switchArgs(value);
+    args["kind"] = json::toJson(kind);
+    return TessaroTcpCommand("setupdate", args);
 }
 
 TessaroTcpCommand encodeGetLocalizationQuality()
@@ -87,13 +105,16 @@ TessaroTcpCommand encodeGetHomePose()
     return TessaroTcpCommand("gethomepose");
 }
 
-TessaroTcpCommand encodeSetHomePose(kova::core::Pose)
+TessaroTcpCommand encodeSetHomePose(core::Pose pose)
 {
-    return TessaroTcpCommand();
+    return TessaroTcpCommand("sethomepose", json::toJson(pose));
 }
 
-TessaroTcpCommand encodeGetAuxLocalizationStatus(kova::features::location_provider::AuxLocalizationSource)
+TessaroTcpCommand encodeGetAuxLocalizationStatus(AuxLocalizationSource source)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args["source"] = json::toJson(source);
+    return TessaroTcpCommand("getauxlocalizationstatus", args);
 }
+
 }}} // namespace kova::robot_platforms::detail
