@@ -1,48 +1,81 @@
 #include <kova/robot_platforms/detail/tessaro_tcp_commands.h>
 
+#include <kova/json/artifact_converters.h>
+#include <kova/json/impact_sensor_converters.h>
+#include <kova/json/statistics_converters.h>
+
 namespace kova { namespace robot_platforms { namespace detail {
 
-// An encoder that returns an empty command is not written yet: its operation completes at
-// once with "unsupported command".
+using features::artifact_provider::ArtifactUsage;
+using features::artifact_provider::ArtifactUsageVirtualWall;
 
-TessaroTcpCommand encodeGetLines(kova::features::artifact_provider::ArtifactUsage)
+namespace {
+
+// {key: value, "usage": usage}, built before the command is chosen: a usage without a
+// name throws std::invalid_argument here, before anything is sent.
+template <class T>
+Json::Value lineArgs(const char* key, const T& value, ArtifactUsage usage)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args[key] = json::toJson<T>(value);
+    args["usage"] = json::toJson(usage);
+    return args;
 }
 
-TessaroTcpCommand encodeAddLine(kova::features::artifact_provider::ArtifactUsage,
-        const kova::core::Line&)
+// Virtual walls (usage 0) have commands of their own; other usages share the line commands.
+const char* lineCommand(ArtifactUsage usage, const char* wallCommand, const char* otherCommand)
 {
-    return TessaroTcpCommand();
+    return usage == ArtifactUsageVirtualWall ? wallCommand : otherCommand;
 }
 
-TessaroTcpCommand encodeAddLines(kova::features::artifact_provider::ArtifactUsage,
-        const std::vector<kova::core::Line>&)
+// "getwalls" and "clearwalls" take no arguments; the line commands name the usage.
+TessaroTcpCommand usageCommand(ArtifactUsage usage, const char* wallCommand, const char* otherCommand)
 {
-    return TessaroTcpCommand();
+    if (usage == ArtifactUsageVirtualWall)
+        return TessaroTcpCommand(wallCommand);
+    Json::Value args;
+    args["usage"] = json::toJson(usage);
+    return TessaroTcpCommand(otherCommand, args);
 }
 
-TessaroTcpCommand encodeRemoveLineById(kova::features::artifact_provider::ArtifactUsage,
-        unsigned int)
+} // namespace
+
+TessaroTcpCommand encodeGetLines(ArtifactUsage usage)
 {
-    return TessaroTcpCommand();
+    return usageCommand(usage, "getwalls", "getlines");
 }
 
-TessaroTcpCommand encodeClearLines(kova::features::artifact_provider::ArtifactUsage)
+TessaroTcpCommand encodeAddLine(ArtifactUsage usage, const core::Line& line)
 {
-    return TessaroTcpCommand();
+    const Json::Value args = lineArgs("line", line, usage);
+    return TessaroTcpCommand(lineCommand(usage, "addwall", "addline"), args);
 }
 
-TessaroTcpCommand encodeMoveLine(kova::features::artifact_provider::ArtifactUsage,
-        const kova::core::Line&)
+TessaroTcpCommand encodeAddLines(ArtifactUsage usage, const std::vector<core::Line>& lines)
 {
-    return TessaroTcpCommand();
+    const Json::Value args = lineArgs("lines", lines, usage);
+    return TessaroTcpCommand(lineCommand(usage, "addwalls", "addlines"), args);
 }
 
-TessaroTcpCommand encodeMoveLines(kova::features::artifact_provider::ArtifactUsage,
-        const std::vector<kova::core::Line>&)
+TessaroTcpCommand encodeRemoveLineById(ArtifactUsage usage, unsigned int id)
 {
-    return TessaroTcpCommand();
+    const Json::Value args = lineArgs<std::uint32_t>("id", id, usage);
+    return TessaroTcpCommand(lineCommand(usage, "clearwallbyid", "removelinebyid"), args);
+}
+
+TessaroTcpCommand encodeClearLines(ArtifactUsage usage)
+{
+    return usageCommand(usage, "clearwalls", "clearlines");
+}
+
+TessaroTcpCommand encodeMoveLine(ArtifactUsage usage, const core::Line& line)
+{
+    return TessaroTcpCommand("moveline", lineArgs("line", line, usage));
+}
+
+TessaroTcpCommand encodeMoveLines(ArtifactUsage usage, const std::vector<core::Line>& lines)
+{
+    return TessaroTcpCommand("movelines", lineArgs("lines", lines, usage));
 }
 
 TessaroTcpCommand encodeStartSweep()
@@ -65,14 +98,18 @@ TessaroTcpCommand encodeGetSensorValues()
     return TessaroTcpCommand("getsensorvalues");
 }
 
-TessaroTcpCommand encodeGetSensorValues(const std::vector<int>&)
+TessaroTcpCommand encodeGetSensorValues(const std::vector<int>& sensorIds)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args["sensors"] = json::toJson(sensorIds);
+    return TessaroTcpCommand("getsensorvaluesbyid", args);
 }
 
-TessaroTcpCommand encodeGetSensorValue(int)
+TessaroTcpCommand encodeGetSensorValue(int sensorId)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args["sensorId"] = sensorId;
+    return TessaroTcpCommand("getsensorvalue", args);
 }
 
 TessaroTcpCommand encodeGetFirmwareInfo()
@@ -90,14 +127,19 @@ TessaroTcpCommand encodeGetFirmwareProgress()
     return TessaroTcpCommand("getfirmwareprogress");
 }
 
-TessaroTcpCommand encodeDiagnosis(const std::string&, const Json::Value&)
+TessaroTcpCommand encodeDiagnosis(const std::string& command, const Json::Value& args)
 {
-    return TessaroTcpCommand();
+    Json::Value request;
+    request["args"] = args;
+    request["command"] = command;
+    return TessaroTcpCommand("diagnosis", request);
 }
 
-TessaroTcpCommand encodeGetRobotTrack(int)
+TessaroTcpCommand encodeGetRobotTrack(int count)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args["count"] = count;
+    return TessaroTcpCommand("getrobottrack", args);
 }
 
 TessaroTcpCommand encodeGetSweepArea()
@@ -105,8 +147,11 @@ TessaroTcpCommand encodeGetSweepArea()
     return TessaroTcpCommand("getsweeparea");
 }
 
-TessaroTcpCommand encodeGetStatistics(kova::features::statistics_provider::StatisticsOption)
+TessaroTcpCommand encodeGetStatistics(features::statistics_provider::StatisticsOption option)
 {
-    return TessaroTcpCommand();
+    Json::Value args;
+    args["option"] = json::toJson(option);
+    return TessaroTcpCommand("getstatistics", args);
 }
+
 }}} // namespace kova::robot_platforms::detail
