@@ -141,6 +141,21 @@ TEST(MapJson, PackageFormsByContent)
     }
 }
 
+TEST(MapJson, PackageTypeAndKindPassAnyNumber)
+{
+    // Enumerations travel as plain integers, without a range check.
+    for (int number : {7, 100, -1, 2147483647}) {
+        Json::Value value;
+        value["type"] = number;
+        value["kind"] = number;
+        value["partially"] = false;
+        const MapPackage read = fromJson<MapPackage>(value);
+        EXPECT_EQ(static_cast<int>(read.type()), number);
+        EXPECT_EQ(static_cast<int>(read.kind()), number);
+        EXPECT_EQ(toJson<MapPackage>(read), value);
+    }
+}
+
 TEST(MapJson, PackageReaderPrefersMapThenArea)
 {
     Json::Value both;

@@ -3,7 +3,7 @@
 namespace kova { namespace features { namespace location_provider {
 
 // What a map is for. Travels as a plain integer; values other than these are passed on.
-enum MapKind
+enum MapKind : int
 {
     MapKindExploreMap = 0,
     MapKindSweepMap = 10,
