@@ -1,7 +1,7 @@
 // The controller link on loopback. Round trips of a small command through the connection
 // against a fake controller, and a raw ping-pong of the same bytes between two plain
 // sockets; the connection with 16 callers in flight; the framing of 1 MiB and 8 MiB frames
-// fed in 1460-byte and 64 KiB reads.
+// fed in 1460-byte and 64 KiB reads. BM_RawThroughFake shows the fake's own share.
 // Goals: one caller's round trip within 2.5x of the raw ping-pong; 16 callers reach at
 // least 4x the one-caller rate; framing 8 MiB takes at most 10x the time of 1 MiB.
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
@@ -132,6 +132,24 @@ void BM_RawPingPong(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RawPingPong)->UseRealTime();
+
+// A plain socket against the fake controller: the fake's own share of a round trip.
+void BM_RawThroughFake(benchmark::State& state)
+{
+    LinkFixture& fixture = link();
+    boost::asio::io_context io;
+    tcp::socket client(io);
+    client.connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), fixture.fake.port()));
+    client.set_option(tcp::no_delay(true));
+    boost::asio::streambuf in;
+    for (auto _ : state) {
+        boost::asio::write(client, boost::asio::buffer(kRequest));
+        boost::asio::read_until(client, in, "\r\n\r\n");
+        in.consume(in.size());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RawThroughFake)->UseRealTime();
 
 void BM_Framing(benchmark::State& state)
 {
