@@ -1,0 +1,110 @@
+// "getmapdata" of a 2048 x 2048 bitmap map end to end: the client asks a fake controller on
+// 127.0.0.1 and waits for the decoded Map. Every iteration also decodes the same reply
+// text alone (jsoncpp parse and the map reader); the counter "ratio" is the end-to-end
+// time over the decode alone. Goal: ratio at most 1.5.
+#include <kova/features/location_provider/bitmap_map.h>
+#include <kova/json/map_converters.h>
+#include <kova/robot_platforms/detail/tessaro_tcp_client.h>
+#include <kova/system/util/invoke_and_wait.h>
+
+#include "support/fake_controller.h"
+
+#include <benchmark/benchmark.h>
+#include <boost/make_shared.hpp>
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include <chrono>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kova::features::location_provider;
+using kova::robot_platforms::detail::TessaroTcpClient;
+using kova::system::util::CompletionOf;
+using kova::system::util::invokeAndWait;
+using Clock = std::chrono::steady_clock;
+
+const int kSide = 2048;
+
+// Long runs of free, unknown and occupied cells with noise, as a scanned floor looks.
+BitmapMap mapLikeMap()
+{
+    std::mt19937 random(1234);
+    const std::uint8_t levels[] = {0, 127, 255};
+    const std::size_t cellCount = static_cast<std::size_t>(kSide) * kSide;
+    std::vector<std::uint8_t> cells;
+    cells.reserve(cellCount);
+    while (cells.size() < cellCount) {
+        const std::uint8_t level = levels[random() % 3];
+        const std::size_t run = 20 + random() % 2000;
+        for (std::size_t i = 0; i < run && cells.size() < cellCount; ++i)
+            cells.push_back(random() % 100 == 0 ? static_cast<std::uint8_t>(random()) : level);
+    }
+    BitmapMap map = BitmapMap::create();
+    map.setMapData(-51.2f, -51.2f, kSide, kSide, 0.05f, cells, 0);
+    return map;
+}
+
+std::string compactText(const Json::Value& value)
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return Json::writeString(builder, value);
+}
+
+Map decodeAlone(const std::string& text)
+{
+    Json::CharReaderBuilder builder;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value value;
+    if (!reader->parse(text.data(), text.data() + text.size(), &value, nullptr))
+        throw std::runtime_error("map text");
+    return kova::json::fromJson<Map>(value);
+}
+
+void GetMapDataEndToEnd(benchmark::State& state)
+{
+    const BitmapMap map = mapLikeMap();
+    const std::string resultText = compactText(kova::json::toJson<Map>(map));
+    const std::size_t cellCount = map.getMapData().size();
+
+    kova_test::FakeController fake;
+    fake.respond([&resultText](const kova_test::FakeRequest& request) {
+        return std::vector<kova_test::FakeReply>{kova_test::FakeReply::raw(
+            "{\"request_id\":" + std::to_string(request.requestId) + ",\"result\":" + resultText + "}\r\n\r\n")};
+    });
+    const boost::shared_ptr<TessaroTcpClient> client = boost::make_shared<TessaroTcpClient>();
+    invokeAndWait<void>(10000, [&](CompletionOf<void> done) { client->connect("127.0.0.1", fake.port(), done); });
+
+    double endToEndSeconds = 0;
+    double decodeSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const Map alone = decodeAlone(resultText);
+        const auto t1 = Clock::now();
+        const Map fetched = invokeAndWait<Map>(30000, [&](CompletionOf<Map> done) {
+            client->getMapData(MapTypeBitmapMap, kova::core::Rectangle(), MapKindExploreMap, done);
+        });
+        const auto t2 = Clock::now();
+        if (alone.getMapData().size() != cellCount || fetched.getMapData().size() != cellCount)
+            throw std::logic_error("map size");
+        const double e = std::chrono::duration<double>(t2 - t1).count();
+        endToEndSeconds += e;
+        decodeSeconds += std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(e);
+    }
+    state.counters["decode_alone_us"] = benchmark::Counter(decodeSeconds * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = decodeSeconds > 0 ? endToEndSeconds / decodeSeconds : 0;
+    state.counters["text_bytes"] = static_cast<double>(resultText.size());
+}
+
+BENCHMARK(GetMapDataEndToEnd)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
