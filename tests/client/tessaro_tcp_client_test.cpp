@@ -232,3 +232,28 @@ TEST_F(TessaroTcpClientTest, DestroyingTheClientCompletesPendingRequestsFirst)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TessaroTcpClientLifetime, LastReferenceReleasedByACompletionOnTheIoThread)
+{
+    FakeController fake;
+    boost::shared_ptr<TessaroTcpClient> client = boost::make_shared<TessaroTcpClient>();
+    invokeAndWait<void>(kWait, boost::bind(&TessaroTcpClient::connect, client, "127.0.0.1", fake.port(), _1));
+    std::mutex mutex;
+    std::condition_variable released;
+    bool done = false;
+    fake.answer("getpose", FakeReply::result(parseJson(R"({"x":1})")));
+    client->getPose([&, owner = client](const ErrorCode&, kova::core::Pose) mutable {
+        owner.reset();  // the last reference: the client is destroyed on its own I/O thread
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+        released.notify_all();
+    });
+    client.reset();
+    std::unique_lock<std::mutex> lock(mutex);
+    EXPECT_TRUE(released.wait_for(lock, std::chrono::seconds(10), [&] { return done; }));
+    EXPECT_TRUE(fake.waitForPeerClose());
+}
+
+} // namespace

@@ -169,9 +169,12 @@ void TessaroTcpConnection::onConnectError(const boost::system::error_code& ec)
         boost::mutex::scoped_lock lock(mutex_);
         callback = connectCallback_;
     }
+    // Failed before the callback runs, so a request made once it has reported the failure
+    // fails at once.
+    const Table failed = markFailed(ec);
     if (callback)
         callback(ec);
-    failAll(ec);
+    completeAll(failed, ec);
 }
 
 void TessaroTcpConnection::onDisconnected(const boost::system::error_code& ec) { failAll(ec); }
@@ -180,14 +183,22 @@ void TessaroTcpConnection::onConnectionLost() { failAll(make_error_code(tessaro:
 
 void TessaroTcpConnection::failAll(const boost::system::error_code& ec)
 {
+    completeAll(markFailed(ec), ec);
+}
+
+TessaroTcpConnection::Table TessaroTcpConnection::markFailed(const boost::system::error_code& ec)
+{
     Table failed;
-    {
-        boost::mutex::scoped_lock lock(mutex_);
-        state_ = Failed;
-        lastError_ = ec;
-        failed.swap(pending_);
-        waiting_.clear();
-    }
+    boost::mutex::scoped_lock lock(mutex_);
+    state_ = Failed;
+    lastError_ = ec;
+    failed.swap(pending_);
+    waiting_.clear();
+    return failed;
+}
+
+void TessaroTcpConnection::completeAll(const Table& failed, const boost::system::error_code& ec)
+{
     const TessaroTcpResponse none;
     for (const Table::value_type& entry : failed)
         complete(entry.second, ec, none);

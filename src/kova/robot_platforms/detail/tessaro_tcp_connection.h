@@ -87,6 +87,9 @@ private:
 
     void send(const RequestContext& context);
     std::uint32_t takeIdentifier();
+    // Enters the failed state for good with `ec` and takes every pending request out.
+    Table markFailed(const boost::system::error_code& ec);
+    static void completeAll(const Table& failed, const boost::system::error_code& ec);
     // Moves the requests whose deadline has passed out of the table (mutex held), so that
     // requests nobody waits for any more do not pile up.
     void takeExpired(boost::chrono::steady_clock::time_point now, std::vector<RequestContext>& expired);
