@@ -91,6 +91,16 @@ TEST(PointsMap, EveryCellWithinTheErrorIsSet)
     }
 }
 
+TEST(PointsMap, NegativeErrorsSetNoCell)
+{
+    const std::set<std::string> alone = setCells(mapOf({{1.0, 1.0, 0.1}}));
+    for (double e : {-0.3, -1e25}) {
+        const PointsMap map = mapOf({{1.0, 1.0, 0.1}, {1.0, 1.0, e}});
+        EXPECT_EQ(map.getMapDimension(), Eigen::Vector2i(6, 6)) << e;
+        EXPECT_EQ(setCells(map), alone) << e;
+    }
+}
+
 TEST(PointsMap, PointAccessInvalidatesOnlyTheDerivedGetters)
 {
     PointsMap map = mapOf({{1.0, 1.0, 0.1}});

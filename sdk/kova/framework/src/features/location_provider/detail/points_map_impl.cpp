@@ -167,6 +167,10 @@ void PointsMapImpl::recomputeBounds()
         const double x = p.location.x();
         const double y = p.location.y();
         const double e = p.circular_error_probability;
+        // No cell centre lies within a negative error, and such a point's cell range
+        // would reach far outside the grid.
+        if (e < 0)
+            continue;
         // Both ends inclusive: the cell holding x + e may have its centre within e.
         const std::int64_t iEnd = std::min(g.dimensionX - 1,
             static_cast<std::int64_t>(std::trunc((x + e - g.xMin) / g.rx)));
