@@ -135,7 +135,8 @@ void TessaroTcpConnection::send(const RequestContext& context)
     Json::Value value = json::toJson(context.request);
     value["request_id"] = json::writeUnsigned(context.requestId);
     const std::string text = Json::FastWriter().write(value);
-    tessaroTcpConnectionLogger().debug("Sending request: %s", text.c_str());
+    if (tessaroTcpConnectionLogs(system::util::log_level::debug))
+        tessaroTcpConnectionLogger().debug("Sending request: %s", text.c_str());
     std::vector<std::uint8_t> bytes;
     bytes.reserve(text.size() + sizeof(kDelimiter) - 1);
     bytes.insert(bytes.end(), text.begin(), text.end());
@@ -223,7 +224,7 @@ void TessaroTcpConnection::onResponse(const Json::Value& value)
                     response->requestId(), value.toStyledString().c_str());
             return;
         }
-        context = found->second;
+        context = std::move(found->second);
         pending_.erase(found);
     }
     context.response = response;

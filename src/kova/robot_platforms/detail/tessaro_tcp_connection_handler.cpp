@@ -123,8 +123,7 @@ void TessaroTcpConnectionHandler::onPacket(const ClientPtr& client, std::size_t 
     Json::Value value;
     bool parsed = false;
     try {
-        Json::Reader reader;
-        parsed = reader.parse(begin, begin + length, value, false);
+        parsed = reader_.parse(begin, begin + length, value, false);
     } catch (const std::exception&) {
         parsed = false;
     }

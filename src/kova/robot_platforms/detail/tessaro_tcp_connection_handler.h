@@ -3,6 +3,7 @@
 #include <kova/system/util/tcp_client.h>
 
 #include <boost/shared_ptr.hpp>
+#include <json/reader.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +46,7 @@ private:
     void splitPackets(const ClientPtr& client);
     void onPacket(const ClientPtr& client, std::size_t offset, std::size_t length);
 
+    Json::Reader reader_; // reused for every packet; parse starts afresh each time
     std::vector<std::uint8_t> buffer_;
     // Where the next delimiter search starts: the bytes before it hold no delimiter start.
     std::size_t scanFrom_;
