@@ -14,6 +14,7 @@ using Bytes = std::vector<std::uint8_t>;
 TEST(Base64Test, EncodeAppendsPaddedGroups)
 {
     struct Case { Bytes bytes; std::string expected; };
+    const std::string text = "Many hands make light work.";
     const Case cases[] = {
         {{}, "prefix:"},
         {{'f'}, "prefix:Zg=="},
@@ -22,6 +23,7 @@ TEST(Base64Test, EncodeAppendsPaddedGroups)
         {{'f', 'o', 'o', 'b', 'a', 'r'}, "prefix:Zm9vYmFy"},
         {{0xFB, 0xFF, 0xBF}, "prefix:+/+/"},
         {{0x00}, "prefix:AA=="},
+        {Bytes(text.begin(), text.end()), "prefix:TWFueSBoYW5kcyBtYWtlIGxpZ2h0IHdvcmsu"},
     };
     for (const Case& c : cases) {
         std::string out = "prefix:";

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,6 +40,31 @@ Bytes compress(const Bytes& input, std::uint8_t s1 = 0x81, std::uint8_t s2 = 0x7
     }
     EXPECT_EQ(0, rc);
     out.resize(capacity);
+    return out;
+}
+
+// The encoder step by step, as plainly as it can be written: the fast encoder must give
+// the same bytes.
+Bytes referenceCompress(const Bytes& input, std::uint8_t current, std::uint8_t other)
+{
+    Bytes out = header(current, other, static_cast<std::uint32_t>(input.size()));
+    std::size_t in = 0;
+    while (in < input.size()) {
+        const std::uint8_t v = input[in++];
+        if (v == current) {
+            out.insert(out.end(), {current, 0, other});
+            std::swap(current, other);
+        }
+        std::uint32_t count = 1;
+        while (in < input.size() && input[in] == v && count < 255) {
+            ++in;
+            ++count;
+        }
+        if (count <= 2 && v != current)
+            out.insert(out.end(), count, v);
+        else
+            out.insert(out.end(), {current, std::uint8_t(count), v});
+    }
     return out;
 }
 
@@ -100,6 +126,57 @@ TEST(RleTest, ResumedEncodingMatchesOneShot)
     Bytes back;
     ASSERT_EQ(0, decompress(oneShot, back));
     EXPECT_EQ(input, back);
+}
+
+TEST(RleTest, MatchesTheStepByStepEncoder)
+{
+    // Patterns placed at every offset of a background without runs, so that they meet the
+    // start, the end and every word and block boundary of the input.
+    struct Pattern { const char* name; Bytes bytes; };
+    const Pattern patterns[] = {
+        {"pair", Bytes(2, 0x00)},
+        {"run of three", Bytes(3, 0x00)},
+        {"run of four", Bytes(4, 0x33)},
+        {"sentinel", {0x81}},
+        {"other sentinel", {0x7F}},
+        {"sentinel then other", {0x81, 0x7F, 0x81, 0x7F}},
+        {"run of the sentinel", Bytes(3, 0x81)},
+        {"pair of the sentinel", Bytes(2, 0x81)},
+        {"255", Bytes(255, 0x10)},
+        {"256", Bytes(256, 0x10)},
+        {"511", Bytes(511, 0x7F)},
+    };
+    const std::pair<std::uint8_t, std::uint8_t> sentinels[] = {{0x81, 0x7F}, {0x55, 0x55}, {0x00, 0xFF}};
+    for (const Pattern& pattern : patterns) {
+        for (std::size_t length : {0, 1, 2, 7, 8, 9, 62, 63, 64, 65, 66, 127, 128, 140}) {
+            for (std::size_t at = 0; at <= length; ++at) {
+                Bytes input(length);
+                for (std::size_t i = 0; i < length; ++i)
+                    input[i] = std::uint8_t(i * 37 + 11);
+                input.insert(input.begin() + static_cast<std::ptrdiff_t>(at), pattern.bytes.begin(),
+                             pattern.bytes.end());
+                for (const auto& s : sentinels)
+                    ASSERT_EQ(referenceCompress(input, s.first, s.second), compress(input, s.first, s.second))
+                        << pattern.name << " length " << length << " at " << at;
+            }
+        }
+    }
+}
+
+TEST(RleTest, MatchesTheStepByStepEncoderOnRandomInput)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round) {
+        // Few distinct values make runs, pairs and sentinels frequent.
+        const std::uint8_t values[] = {0x81, 0x7F, 0x00, std::uint8_t(random()), std::uint8_t(random())};
+        const std::size_t distinct = 2 + random() % 4;
+        Bytes input(random() % 700);
+        for (std::uint8_t& b : input)
+            b = values[random() % distinct];
+        const std::uint32_t initial = 1 + random() % 40, growth = 1 + random() % 70;
+        ASSERT_EQ(referenceCompress(input, 0x81, 0x7F), compress(input, 0x81, 0x7F, initial, growth))
+            << "round " << round;
+    }
 }
 
 TEST(RleTest, EqualSentinelsStillRoundTrip)

@@ -60,6 +60,24 @@ constexpr PlacedTable makePlacedTable()
 
 constexpr PlacedTable kPlaced = makePlacedTable();
 
+// For the encoder: the two digits of every 12-bit value, in text order in a little-endian
+// 16-bit word.
+struct PairTable
+{
+    std::uint16_t value[4096];
+};
+
+constexpr PairTable makePairTable()
+{
+    PairTable table{};
+    for (int v = 0; v < 4096; ++v)
+        table.value[v] = static_cast<std::uint16_t>(static_cast<unsigned char>(kAlphabet[v >> 6])
+            | static_cast<unsigned char>(kAlphabet[v & 63]) << 8);
+    return table;
+}
+
+constexpr PairTable kPairs = makePairTable();
+
 inline std::uint32_t placedGroup(const unsigned char* in)
 {
     return kPlaced.value[0][in[0]] | kPlaced.value[1][in[1]] | kPlaced.value[2][in[2]]
@@ -77,7 +95,19 @@ void encodeBase64(const void* data, std::string& out, std::size_t size)
     out.resize(start + (size + 2) / 3 * 4);
     char* o = &out[start];
     std::size_t i = 0;
-    for (; i + 3 <= size; i += 3, o += 4) {
+    // Six bytes at a time from an eight-byte load: four 12-bit halves of groups, one word
+    // of eight digits.
+    for (; size - i >= 8; i += 6, o += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, in + i, sizeof word);
+        word = __builtin_bswap64(word);
+        const std::uint64_t digits = std::uint64_t(kPairs.value[(word >> 52) & 0xFFF])
+            | std::uint64_t(kPairs.value[(word >> 40) & 0xFFF]) << 16
+            | std::uint64_t(kPairs.value[(word >> 28) & 0xFFF]) << 32
+            | std::uint64_t(kPairs.value[(word >> 16) & 0xFFF]) << 48;
+        std::memcpy(o, &digits, sizeof digits);
+    }
+    for (; size - i >= 3; i += 3, o += 4) {
         const std::uint32_t group = (std::uint32_t(in[i]) << 16) | (std::uint32_t(in[i + 1]) << 8)
             | in[i + 2];
         o[0] = kAlphabet[group >> 18];

@@ -3,6 +3,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kova { namespace system { namespace util {
 
 namespace {
@@ -10,6 +14,117 @@ namespace {
 const std::uint32_t kHeaderSize = 9;
 // The largest encoder step: a 3-byte sentinel switch and a 3-byte run.
 const std::uint32_t kLargestStep = 6;
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "words are scanned from their low byte");
+
+const std::uint64_t kOnes = 0x0101010101010101ull;
+const std::uint32_t kWindow = 64;
+
+inline std::uint64_t loadWord(const std::uint8_t* p)
+{
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+#if !defined(__SSE2__)
+const std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Full;
+
+// The high bit of every zero byte of `word`, and no other bit.
+inline std::uint64_t zeroBytes(std::uint64_t word)
+{
+    return ~(((word & kLowBits) + kLowBits) | word | kLowBits);
+}
+
+// The high bits of the eight bytes of `flags` gathered into one byte, the first byte's in bit 0.
+inline std::uint64_t gatherHighBits(std::uint64_t flags)
+{
+    return ((flags >> 7) * 0x0102040810204080ull) >> 56;
+}
+#endif
+
+// What the encoder needs to know about up to 64 input bytes from `base`: where a step has
+// to be taken (the current sentinel, or the start of three equal bytes; every other byte
+// is written as itself) and where a run ends (a byte that differs from the next one, or
+// the last byte of the input).
+struct Window
+{
+    std::uint32_t base = 0;
+    std::uint32_t length = 0;
+    std::uint64_t stops = 0;
+    std::uint64_t runEnds = 0;
+
+    std::uint32_t end() const { return base + length; }
+
+    void scan(const std::uint8_t* input, std::uint32_t size, std::uint32_t from, std::uint8_t sentinel)
+    {
+        base = from;
+        const std::uint8_t* p = input + from;
+        const std::uint32_t left = size - from;
+        stops = 0;
+        runEnds = 0;
+        if (left >= kWindow + 2) {
+            length = kWindow;
+#if defined(__SSE2__)
+            const __m128i sentinels = _mm_set1_epi8(static_cast<char>(sentinel));
+            for (std::uint32_t k = 0; k < kWindow; k += 16) {
+                const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+                const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k + 1));
+                const __m128i z = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k + 2));
+                const __m128i same = _mm_cmpeq_epi8(x, y);
+                const __m128i triple = _mm_and_si128(same, _mm_cmpeq_epi8(y, z));
+                const __m128i stop = _mm_or_si128(triple, _mm_cmpeq_epi8(x, sentinels));
+                stops |= std::uint64_t(static_cast<std::uint32_t>(_mm_movemask_epi8(stop))) << k;
+                runEnds |= std::uint64_t(static_cast<std::uint32_t>(_mm_movemask_epi8(same)) ^ 0xFFFFu) << k;
+            }
+#else
+            const std::uint64_t sentinels = sentinel * kOnes;
+            for (std::uint32_t k = 0; k < kWindow; k += 8) {
+                const std::uint64_t x = loadWord(p + k);
+                const std::uint64_t y = loadWord(p + k + 1);
+                const std::uint64_t z = loadWord(p + k + 2);
+                const std::uint64_t differs = x ^ y;
+                stops |= gatherHighBits(zeroBytes(x ^ sentinels) | zeroBytes(differs | (y ^ z))) << k;
+                runEnds |= (~gatherHighBits(zeroBytes(differs)) & 0xFF) << k;
+            }
+#endif
+            return;
+        }
+        length = left < kWindow ? left : kWindow;
+        for (std::uint32_t k = 0; k < length; ++k) {
+            const bool last = k + 1 == left;
+            if (p[k] == sentinel || (k + 2 < left && p[k] == p[k + 1] && p[k] == p[k + 2]))
+                stops |= std::uint64_t(1) << k;
+            if (last || p[k] != p[k + 1])
+                runEnds |= std::uint64_t(1) << k;
+        }
+    }
+};
+
+// Counts on a run of `v` from `in`, `count` bytes of which are already counted, up to 255,
+// and moves `in` past it.
+inline std::uint32_t extendRun(const std::uint8_t* input, std::uint32_t size, std::uint32_t& in,
+                               std::uint8_t v, std::uint32_t count)
+{
+    const std::uint64_t pattern = v * kOnes;
+    while (count < 255 && size - in >= 8) {
+        const std::uint64_t diff = loadWord(input + in) ^ pattern;
+        const std::uint32_t same = diff != 0 ? static_cast<std::uint32_t>(__builtin_ctzll(diff)) >> 3 : 8;
+        in += same;
+        count += same;
+        if (same < 8)
+            break;
+    }
+    if (count > 255) {
+        in -= count - 255;
+        count = 255;
+    }
+    while (count < 255 && in < size && input[in] == v) {
+        ++in;
+        ++count;
+    }
+    return count;
+}
 
 // Walks the tokens and hands each produced run to `emit` (position, value, count), never
 // beyond `limit` bytes. Returns the number of bytes produced (at most `limit`).
@@ -76,6 +191,7 @@ int rleCompress(const std::uint8_t* input, std::uint32_t inputLength, std::uint8
             output[5 + k] = static_cast<std::uint8_t>(inputLength >> (8 * k));
         out = kHeaderSize;
     }
+    Window window;
     while (in < inputLength) {
         if (out > capacity || capacity - out < kLargestStep) {
             *inputPosition = in;
@@ -84,17 +200,49 @@ int rleCompress(const std::uint8_t* input, std::uint32_t inputLength, std::uint8
             *sentinel2 = other;
             return -1;
         }
-        const std::uint8_t v = input[in++];
+        if (in >= window.end())
+            window.scan(input, inputLength, in & ~(kWindow - 1), current);
+
+        // The bytes before the next stop are written as they stand, keeping the room of
+        // one full step behind them.
+        const std::uint64_t ahead = window.stops >> (in - window.base);
+        std::uint32_t plain = ahead != 0 ? static_cast<std::uint32_t>(__builtin_ctzll(ahead))
+                                         : window.end() - in;
+        const std::uint32_t room = capacity - out - kLargestStep;
+        if (plain > room)
+            plain = room;
+        // Copying a whole window where both sides have room beats an exact copy; the bytes
+        // past the plain ones are overwritten by the next step.
+        if (capacity - out >= kWindow && inputLength - in >= kWindow) {
+            std::memcpy(output + out, input + in, kWindow);
+        } else {
+            std::memcpy(output + out, input + in, plain);
+        }
+        in += plain;
+        out += plain;
+        if (in == window.end())
+            continue;
+
+        // One step at a stop (or at any byte once the room has run out).
+        const std::uint8_t v = input[in];
         if (v == current) {
             output[out++] = current;
             output[out++] = 0;
             output[out++] = other;
             std::swap(current, other);
+            // The stops of the window were those of the other sentinel.
+            window.stops = 0;
+            window.length = 0;
         }
-        std::uint32_t count = 1;
-        while (in < inputLength && input[in] == v && count < 255) {
-            ++in;
-            ++count;
+        const std::uint64_t runEnds = window.runEnds >> (in - window.base);
+        std::uint32_t count;
+        if (runEnds != 0) {
+            count = static_cast<std::uint32_t>(__builtin_ctzll(runEnds)) + 1;
+            in += count;
+        } else {
+            count = window.base + kWindow - in;
+            in += count;
+            count = extendRun(input, inputLength, in, v, count);
         }
         // v can still be the current sentinel only when both sentinels are equal: then
         // every run of it needs a run token.
@@ -150,3 +298,7 @@ int rleDecompress(const std::uint8_t* input, std::uint32_t inputLength, std::uin
 }
 
 }}} // namespace kova::system::util
+namespace kova { namespace system { namespace util {
+std::uint64_t scanOnly(const std::uint8_t* input, std::uint32_t size) {
+  Window w; std::uint64_t acc=0; for (std::uint32_t b=0;b<size;b+=64){ w.scan(input,size,b,0x81); acc+=w.stops^w.runEnds;} return acc; }
+}}}
