@@ -1,7 +1,14 @@
-// "getmapdata" of a 2048 x 2048 bitmap map end to end: the client asks a fake controller on
-// 127.0.0.1 and waits for the decoded Map. Every iteration also decodes the same reply
-// text alone (jsoncpp parse and the map reader); the counter "ratio" is the end-to-end
-// time over the decode alone. Goal: ratio at most 1.5.
+// Requests with large payloads against a fake controller on 127.0.0.1.
+//
+// GetMapDataEndToEnd: "getmapdata" of a 2048 x 2048 bitmap map; the client asks and waits
+// for the decoded Map. Every iteration also decodes the same reply text alone (jsoncpp
+// parse and the map reader); the counter "ratio" is the end-to-end time over the decode
+// alone. Goal: ratio at most 1.5.
+//
+// StartFirmwareUpgrade: the call that hands a 16 MB image to the connection (byte block,
+// JSON text, send buffer), beside the byte-block encoding alone ("ratio"). The image is
+// encoded once and moved on, so the call costs little more than the encoding and one
+// writing of the text.
 #include <kova/features/location_provider/bitmap_map.h>
 #include <kova/json/map_converters.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
@@ -104,6 +111,41 @@ void GetMapDataEndToEnd(benchmark::State& state)
 }
 
 BENCHMARK(GetMapDataEndToEnd)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void StartFirmwareUpgrade(benchmark::State& state)
+{
+    std::mt19937 random(99);
+    std::vector<unsigned char> image(16u << 20);
+    for (unsigned char& byte : image)
+        byte = static_cast<unsigned char>(random() % 7 == 0 ? 0 : random());
+
+    kova_test::FakeController fake;
+    const boost::shared_ptr<TessaroTcpClient> client = boost::make_shared<TessaroTcpClient>();
+    invokeAndWait<void>(10000, [&](CompletionOf<void> done) { client->connect("127.0.0.1", fake.port(), done); });
+
+    double callSeconds = 0;
+    double encodeSeconds = 0;
+    std::size_t expectedRequests = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const Json::Value block = kova::json::toJson(image);
+        benchmark::DoNotOptimize(block.asCString());
+        const auto t1 = Clock::now();
+        client->startFirmwareUpgrade(image, [](const boost::system::error_code&) {});
+        const auto t2 = Clock::now();
+        const double c = std::chrono::duration<double>(t2 - t1).count();
+        callSeconds += c;
+        encodeSeconds += std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(c);
+        if (!fake.waitForRequests(++expectedRequests, std::chrono::seconds(60)))
+            throw std::runtime_error("the image did not arrive");
+    }
+    state.counters["encode_alone_us"] = benchmark::Counter(encodeSeconds * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = encodeSeconds > 0 ? callSeconds / encodeSeconds : 0;
+}
+
+// Every image stays recorded in the fake: a few iterations only.
+BENCHMARK(StartFirmwareUpgrade)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

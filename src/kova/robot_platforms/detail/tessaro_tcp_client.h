@@ -14,6 +14,7 @@
 #include <json/value.h>
 
 #include <string>
+#include <utility>
 
 namespace kova { namespace robot_platforms { namespace detail {
 
@@ -43,10 +44,11 @@ public:
     // later ones at once.
     void disconnect();
 
-    // Sends `command` with `args`; `handler` gets the reply's result decoded as T. Throws
-    // std::invalid_argument for an empty handler, before anything is sent.
+    // Sends `command` with `args` (taken over by the request: pass an rvalue to spare a
+    // copy); `handler` gets the reply's result decoded as T. Throws std::invalid_argument
+    // for an empty handler, before anything is sent.
     template <class T>
-    void sendRequest(const std::string& command, const Json::Value& args,
+    void sendRequest(const std::string& command, Json::Value args,
                      typename CompletionFor<T>::type handler);
 
     void getActionStage(const unsigned int& id, Completion<std::string> completion) override;
@@ -194,9 +196,10 @@ private:
     static void onResponse(typename CompletionFor<T>::type handler, const boost::system::error_code& code,
                            const TessaroTcpRequest& request, const TessaroTcpResponse& response);
 
-    // Sends a built command, or completes at once with "unsupported command" when it is empty.
+    // Sends a built command, its arguments moved on, or completes at once with "unsupported
+    // command" when it is empty.
     template <class T>
-    void sendCommand(const TessaroTcpCommand& command, typename CompletionFor<T>::type handler);
+    void sendCommand(TessaroTcpCommand command, typename CompletionFor<T>::type handler);
     template <class Handler>
     static void completeUnsupported(const Handler& handler);
 
@@ -215,13 +218,13 @@ void requireHandler(const boost::function_base& handler);
 // ---- template bodies ----
 
 template <class T>
-void TessaroTcpClient::sendRequest(const std::string& command, const Json::Value& args,
+void TessaroTcpClient::sendRequest(const std::string& command, Json::Value args,
                                    typename CompletionFor<T>::type handler)
 {
     using namespace boost::placeholders;
     requireHandler(handler);
     const boost::shared_ptr<TessaroTcpRequest> request = boost::make_shared<TessaroTcpRequest>(command);
-    request->setArgs(args);
+    request->args().swap(args);
     connection_->sendRequest(request, boost::bind(&TessaroTcpClient::onResponse<T>, handler, _1, _2, _3));
 }
 
@@ -233,10 +236,10 @@ void TessaroTcpClient::onResponse(typename CompletionFor<T>::type handler, const
 }
 
 template <class T>
-void TessaroTcpClient::sendCommand(const TessaroTcpCommand& command, typename CompletionFor<T>::type handler)
+void TessaroTcpClient::sendCommand(TessaroTcpCommand command, typename CompletionFor<T>::type handler)
 {
     if (command.isSendable())
-        sendRequest<T>(command.command, command.args, handler);
+        sendRequest<T>(command.command, std::move(command.args), handler);
     else
         completeUnsupported(handler);
 }

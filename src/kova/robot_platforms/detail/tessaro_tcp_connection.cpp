@@ -31,6 +31,28 @@ boost::system::error_code codeOfStatusWord(const std::string& word)
     return make_error_code(unknown_status);
 }
 
+// The wire text of a request: its envelope with the identifier, in compact form. The
+// arguments are lent to the envelope while it is written, so that a large one (a firmware
+// image) is not copied.
+std::string requestText(TessaroTcpRequest& request, std::uint32_t requestId)
+{
+    struct ArgumentsLoan
+    {
+        ArgumentsLoan(Json::Value& owner, Json::Value& borrower) : owner(owner), borrower(borrower)
+        {
+            borrower.swap(owner);
+        }
+        ~ArgumentsLoan() { borrower.swap(owner); }
+        Json::Value& owner;
+        Json::Value& borrower;
+    };
+    Json::Value value(Json::objectValue);
+    value["command"] = request.command();
+    const ArgumentsLoan loan(request.args(), value["args"]);
+    value["request_id"] = json::writeUnsigned(requestId);
+    return Json::FastWriter().write(value);
+}
+
 boost::chrono::steady_clock::rep clockSeed()
 {
     return boost::chrono::steady_clock::now().time_since_epoch().count();
@@ -132,9 +154,7 @@ std::uint32_t TessaroTcpConnection::takeIdentifier()
 
 void TessaroTcpConnection::send(const RequestContext& context)
 {
-    Json::Value value = json::toJson(context.request);
-    value["request_id"] = json::writeUnsigned(context.requestId);
-    const std::string text = Json::FastWriter().write(value);
+    const std::string text = requestText(*context.request, context.requestId);
     if (tessaroTcpConnectionLogs(system::util::log_level::debug))
         tessaroTcpConnectionLogger().debug("Sending request: %s", text.c_str());
     std::vector<std::uint8_t> bytes;
@@ -142,7 +162,7 @@ void TessaroTcpConnection::send(const RequestContext& context)
     bytes.insert(bytes.end(), text.begin(), text.end());
     bytes.insert(bytes.end(), kDelimiter, kDelimiter + sizeof(kDelimiter) - 1);
     // A send refused by a failed link leaves the request to the failAll that follows.
-    TessaroTcpTransport::send(bytes);
+    TessaroTcpTransport::send(std::move(bytes));
 }
 
 void TessaroTcpConnection::onConnected()

@@ -85,6 +85,8 @@ public:
     // the next write, in call order. Bytes sent before the link is up wait for it. False when
     // the link has failed or was closed: the bytes are dropped.
     bool send(const std::vector<std::uint8_t>& bytes);
+    // As above; a buffer handed over while nothing is queued becomes the queue, uncopied.
+    bool send(std::vector<std::uint8_t>&& bytes);
     // Ends the attempt or the link: cancels a resolve or connect in progress, or shuts the
     // socket down and closes it. Does not wait.
     void disconnect();
@@ -111,6 +113,9 @@ private:
     void readSome();
     void handleRead(const boost::system::error_code& ec, std::size_t n);
 
+    // Appends `bytes` to the queue, or swaps in *adoptable (which holds them) when the queue
+    // is empty; starts a write unless one is under way.
+    bool queueBytes(const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>* adoptable);
     void startSend();
     void writeQueued();
     void writeSome();

@@ -239,13 +239,28 @@ void TcpClient<H, N>::handleRead(const boost::system::error_code& ec, std::size_
 template <class H, std::size_t N>
 bool TcpClient<H, N>::send(const std::vector<std::uint8_t>& bytes)
 {
+    return queueBytes(bytes, nullptr);
+}
+
+template <class H, std::size_t N>
+bool TcpClient<H, N>::send(std::vector<std::uint8_t>&& bytes)
+{
+    return queueBytes(bytes, &bytes);
+}
+
+template <class H, std::size_t N>
+bool TcpClient<H, N>::queueBytes(const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>* adoptable)
+{
     if (bytes.empty())
         return true;
     {
         boost::mutex::scoped_lock lock(sendMutex_);
         if (sendsFailed_)
             return false;
-        queued_.insert(queued_.end(), bytes.begin(), bytes.end());
+        if (adoptable && queued_.empty())
+            queued_.swap(*adoptable);
+        else
+            queued_.insert(queued_.end(), bytes.begin(), bytes.end());
         if (sending_)
             return true;
         sending_ = true;
