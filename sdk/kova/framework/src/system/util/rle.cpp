@@ -298,7 +298,3 @@ int rleDecompress(const std::uint8_t* input, std::uint32_t inputLength, std::uin
 }
 
 }}} // namespace kova::system::util
-namespace kova { namespace system { namespace util {
-std::uint64_t scanOnly(const std::uint8_t* input, std::uint32_t size) {
-  Window w; std::uint64_t acc=0; for (std::uint32_t b=0;b<size;b+=64){ w.scan(input,size,b,0x81); acc+=w.stops^w.runEnds;} return acc; }
-}}}
