@@ -42,8 +42,9 @@ public:
     // tags or a tag longer than 65535 bytes, or a failed write.
     bool writeToStream(system::io::IStream& stream) override;
     // False for another implementation or a malformed form (short stream, more than 255
-    // tags, a resolution that is not finite and positive, a grid larger than a map can
-    // hold), which leaves the implementation as it was.
+    // tags, a resolution that is not finite and positive, a coordinate or error that is
+    // not finite, a grid larger than a map can hold), which leaves the implementation as
+    // it was.
     bool readFromStream(system::io::IStream& stream) override;
 
 private:
