@@ -173,7 +173,9 @@ TEST(RleTest, MatchesTheStepByStepEncoderOnRandomInput)
         Bytes input(random() % 700);
         for (std::uint8_t& b : input)
             b = values[random() % distinct];
-        const std::uint32_t initial = 1 + random() % 40, growth = 1 + random() % 70;
+        // Half of the rounds with the library's sizes, half resumed from small buffers.
+        const std::uint32_t initial = round % 2 ? 0 : 1 + random() % 40;
+        const std::uint32_t growth = round % 2 ? 64 : 1 + random() % 70;
         ASSERT_EQ(referenceCompress(input, 0x81, 0x7F), compress(input, 0x81, 0x7F, initial, growth))
             << "round " << round;
     }

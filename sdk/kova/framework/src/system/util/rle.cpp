@@ -20,6 +20,16 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "words are scanned from
 const std::uint64_t kOnes = 0x0101010101010101ull;
 const std::uint32_t kWindow = 64;
 
+inline std::uint64_t bit(std::uint32_t at)
+{
+    return std::uint64_t(1) << at;
+}
+
+inline std::uint32_t lowestBit(std::uint64_t bits)
+{
+    return static_cast<std::uint32_t>(__builtin_ctzll(bits));
+}
+
 inline std::uint64_t loadWord(const std::uint8_t* p)
 {
     std::uint64_t word;
@@ -27,7 +37,12 @@ inline std::uint64_t loadWord(const std::uint8_t* p)
     return word;
 }
 
-#if !defined(__SSE2__)
+#if defined(__SSE2__)
+inline std::uint64_t bits(int movemask)
+{
+    return static_cast<std::uint32_t>(movemask);
+}
+#else
 const std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Full;
 
 // The high bit of every zero byte of `word`, and no other bit.
@@ -43,48 +58,52 @@ inline std::uint64_t gatherHighBits(std::uint64_t flags)
 }
 #endif
 
-// What the encoder needs to know about up to 64 input bytes from `base`: where a step has
-// to be taken (the current sentinel, or the start of three equal bytes; every other byte
-// is written as itself) and where a run ends (a byte that differs from the next one, or
-// the last byte of the input).
+// What the encoder needs to know about up to 64 input bytes from `base`, one bit per byte:
+// where a step has to be taken (the current sentinel, or the start of three equal bytes;
+// every other byte is written as itself) and where a run ends (a byte that differs from
+// the next one, or the last byte of the input).
 struct Window
 {
     std::uint32_t base = 0;
     std::uint32_t length = 0;
-    std::uint64_t stops = 0;
+    std::uint64_t sentinels = 0;
+    std::uint64_t triples = 0;
     std::uint64_t runEnds = 0;
 
     std::uint32_t end() const { return base + length; }
+    std::uint64_t stops() const { return sentinels | triples; }
 
     void scan(const std::uint8_t* input, std::uint32_t size, std::uint32_t from, std::uint8_t sentinel)
     {
         base = from;
         const std::uint8_t* p = input + from;
         const std::uint32_t left = size - from;
-        stops = 0;
+        sentinels = 0;
+        triples = 0;
         runEnds = 0;
         if (left >= kWindow + 2) {
             length = kWindow;
 #if defined(__SSE2__)
-            const __m128i sentinels = _mm_set1_epi8(static_cast<char>(sentinel));
+            const __m128i pattern = _mm_set1_epi8(static_cast<char>(sentinel));
             for (std::uint32_t k = 0; k < kWindow; k += 16) {
                 const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
                 const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k + 1));
                 const __m128i z = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k + 2));
                 const __m128i same = _mm_cmpeq_epi8(x, y);
                 const __m128i triple = _mm_and_si128(same, _mm_cmpeq_epi8(y, z));
-                const __m128i stop = _mm_or_si128(triple, _mm_cmpeq_epi8(x, sentinels));
-                stops |= std::uint64_t(static_cast<std::uint32_t>(_mm_movemask_epi8(stop))) << k;
-                runEnds |= std::uint64_t(static_cast<std::uint32_t>(_mm_movemask_epi8(same)) ^ 0xFFFFu) << k;
+                sentinels |= bits(_mm_movemask_epi8(_mm_cmpeq_epi8(x, pattern))) << k;
+                triples |= bits(_mm_movemask_epi8(triple)) << k;
+                runEnds |= (bits(_mm_movemask_epi8(same)) ^ 0xFFFFu) << k;
             }
 #else
-            const std::uint64_t sentinels = sentinel * kOnes;
+            const std::uint64_t pattern = sentinel * kOnes;
             for (std::uint32_t k = 0; k < kWindow; k += 8) {
                 const std::uint64_t x = loadWord(p + k);
                 const std::uint64_t y = loadWord(p + k + 1);
                 const std::uint64_t z = loadWord(p + k + 2);
                 const std::uint64_t differs = x ^ y;
-                stops |= gatherHighBits(zeroBytes(x ^ sentinels) | zeroBytes(differs | (y ^ z))) << k;
+                sentinels |= gatherHighBits(zeroBytes(x ^ pattern)) << k;
+                triples |= gatherHighBits(zeroBytes(differs | (y ^ z))) << k;
                 runEnds |= (~gatherHighBits(zeroBytes(differs)) & 0xFF) << k;
             }
 #endif
@@ -93,8 +112,10 @@ struct Window
         length = left < kWindow ? left : kWindow;
         for (std::uint32_t k = 0; k < length; ++k) {
             const bool last = k + 1 == left;
-            if (p[k] == sentinel || (k + 2 < left && p[k] == p[k + 1] && p[k] == p[k + 2]))
-                stops |= std::uint64_t(1) << k;
+            if (p[k] == sentinel)
+                sentinels |= std::uint64_t(1) << k;
+            if (k + 2 < left && p[k] == p[k + 1] && p[k] == p[k + 2])
+                triples |= std::uint64_t(1) << k;
             if (last || p[k] != p[k + 1])
                 runEnds |= std::uint64_t(1) << k;
         }
@@ -203,9 +224,37 @@ int rleCompress(const std::uint8_t* input, std::uint32_t inputLength, std::uint8
         if (in >= window.end())
             window.scan(input, inputLength, in & ~(kWindow - 1), current);
 
+        // Where the input and the output have room for a window and more, the runs of the
+        // window that end inside it are written at once: a run starts at a byte that
+        // differs from the one before it (or where the last step ended).
+        if (window.length == kWindow && inputLength - window.base >= 2 * kWindow
+            && capacity - out >= 2 * kWindow + kLargestStep) {
+            const std::uint32_t from = in - window.base;
+            std::uint64_t steps = ((window.triples & ((window.runEnds << 1) | bit(from))) | window.sentinels)
+                & (~std::uint64_t(0) << from);
+            while (steps != 0) {
+                const std::uint32_t at = lowestBit(steps);
+                const std::uint64_t ends = window.runEnds >> at;
+                if ((window.sentinels & bit(at)) != 0 || ends == 0)
+                    break;
+                const std::uint32_t count = lowestBit(ends) + 1;
+                std::memcpy(output + out, input + in, kWindow);
+                out += window.base + at - in;
+                in = window.base + at;
+                output[out] = current;
+                output[out + 1] = static_cast<std::uint8_t>(count);
+                output[out + 2] = input[in];
+                out += 3;
+                in += count;
+                steps &= steps - 1;
+            }
+            if (in >= window.end())
+                continue;
+        }
+
         // The bytes before the next stop are written as they stand, keeping the room of
         // one full step behind them.
-        const std::uint64_t ahead = window.stops >> (in - window.base);
+        const std::uint64_t ahead = window.stops() >> (in - window.base);
         std::uint32_t plain = ahead != 0 ? static_cast<std::uint32_t>(__builtin_ctzll(ahead))
                                          : window.end() - in;
         const std::uint32_t room = capacity - out - kLargestStep;
@@ -231,7 +280,6 @@ int rleCompress(const std::uint8_t* input, std::uint32_t inputLength, std::uint8
             output[out++] = other;
             std::swap(current, other);
             // The stops of the window were those of the other sentinel.
-            window.stops = 0;
             window.length = 0;
         }
         const std::uint64_t runEnds = window.runEnds >> (in - window.base);
