@@ -83,30 +83,27 @@ struct Window
         runEnds = 0;
         if (left >= kWindow + 2) {
             length = kWindow;
+            // Bit k of `same`: byte k equals byte k + 1.
+            std::uint64_t same = 0;
 #if defined(__SSE2__)
             const __m128i pattern = _mm_set1_epi8(static_cast<char>(sentinel));
             for (std::uint32_t k = 0; k < kWindow; k += 16) {
                 const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
                 const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k + 1));
-                const __m128i z = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k + 2));
-                const __m128i same = _mm_cmpeq_epi8(x, y);
-                const __m128i triple = _mm_and_si128(same, _mm_cmpeq_epi8(y, z));
                 sentinels |= bits(_mm_movemask_epi8(_mm_cmpeq_epi8(x, pattern))) << k;
-                triples |= bits(_mm_movemask_epi8(triple)) << k;
-                runEnds |= (bits(_mm_movemask_epi8(same)) ^ 0xFFFFu) << k;
+                same |= bits(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) << k;
             }
 #else
             const std::uint64_t pattern = sentinel * kOnes;
             for (std::uint32_t k = 0; k < kWindow; k += 8) {
                 const std::uint64_t x = loadWord(p + k);
-                const std::uint64_t y = loadWord(p + k + 1);
-                const std::uint64_t z = loadWord(p + k + 2);
-                const std::uint64_t differs = x ^ y;
                 sentinels |= gatherHighBits(zeroBytes(x ^ pattern)) << k;
-                triples |= gatherHighBits(zeroBytes(differs | (y ^ z))) << k;
-                runEnds |= (~gatherHighBits(zeroBytes(differs)) & 0xFF) << k;
+                same |= gatherHighBits(zeroBytes(x ^ loadWord(p + k + 1))) << k;
             }
 #endif
+            const std::uint64_t sameAfterLast = p[kWindow] == p[kWindow + 1] ? 1 : 0;
+            triples = same & ((same >> 1) | (sameAfterLast << (kWindow - 1)));
+            runEnds = ~same;
             return;
         }
         length = left < kWindow ? left : kWindow;
@@ -229,18 +226,22 @@ int rleCompress(const std::uint8_t* input, std::uint32_t inputLength, std::uint8
         // differs from the one before it (or where the last step ended).
         if (window.length == kWindow && inputLength - window.base >= 2 * kWindow
             && capacity - out >= 2 * kWindow + kLargestStep) {
-            const std::uint32_t from = in - window.base;
-            std::uint64_t steps = ((window.triples & ((window.runEnds << 1) | bit(from))) | window.sentinels)
+            // Locals, since the byte stores below could otherwise alias the window.
+            const std::uint32_t base = window.base;
+            const std::uint64_t runEnds = window.runEnds;
+            const std::uint64_t sentinels = window.sentinels;
+            const std::uint32_t from = in - base;
+            std::uint64_t steps = ((window.triples & ((runEnds << 1) | bit(from))) | sentinels)
                 & (~std::uint64_t(0) << from);
             while (steps != 0) {
                 const std::uint32_t at = lowestBit(steps);
-                const std::uint64_t ends = window.runEnds >> at;
-                if ((window.sentinels & bit(at)) != 0 || ends == 0)
+                const std::uint64_t ends = runEnds >> at;
+                if ((sentinels & bit(at)) != 0 || ends == 0)
                     break;
                 const std::uint32_t count = lowestBit(ends) + 1;
                 std::memcpy(output + out, input + in, kWindow);
-                out += window.base + at - in;
-                in = window.base + at;
+                out += base + at - in;
+                in = base + at;
                 output[out] = current;
                 output[out + 1] = static_cast<std::uint8_t>(count);
                 output[out + 2] = input[in];
