@@ -3,6 +3,10 @@
 #include <cstring>
 #include <iostream>
 
+#if defined(__x86_64__)
+#include <tmmintrin.h>
+#endif
+
 namespace kova { namespace system { namespace util {
 
 namespace {
@@ -84,6 +88,38 @@ inline std::uint32_t placedGroup(const unsigned char* in)
         | kPlaced.value[3][in[3]];
 }
 
+#if defined(__x86_64__)
+// Twelve bytes to sixteen digits per step while at least sixteen bytes are left; returns
+// how many bytes were encoded.
+__attribute__((target("ssse3"))) std::size_t encodeBlocks(const std::uint8_t* in, char* out, std::size_t size)
+{
+    const __m128i spread = _mm_set_epi8(10, 11, 9, 10, 7, 8, 6, 7, 4, 5, 3, 4, 1, 2, 0, 1);
+    const __m128i offsets = _mm_setr_epi8(71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 65, 0, 0);
+    std::size_t i = 0;
+    for (; size - i >= 16; i += 12, out += 16) {
+        const __m128i bytes = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)), spread);
+        // Each 32-bit lane holds one group; move its four 6-bit digits into four bytes.
+        const __m128i high = _mm_mulhi_epu16(_mm_and_si128(bytes, _mm_set1_epi32(0x0FC0FC00)), _mm_set1_epi32(0x04000040));
+        const __m128i low = _mm_mullo_epi16(_mm_and_si128(bytes, _mm_set1_epi32(0x003F03F0)), _mm_set1_epi32(0x01000010));
+        const __m128i digits = _mm_or_si128(high, low);
+        // Range of each digit: 0 for 26-51, 1-12 for 52-63, 13 for 0-25; then its offset to ASCII.
+        __m128i range = _mm_subs_epu8(digits, _mm_set1_epi8(51));
+        range = _mm_or_si128(range, _mm_and_si128(_mm_cmpgt_epi8(_mm_set1_epi8(26), digits), _mm_set1_epi8(13)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_add_epi8(digits, _mm_shuffle_epi8(offsets, range)));
+    }
+    return i;
+}
+
+bool hasSsse3()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("ssse3") != 0;
+    }();
+    return has;
+}
+#endif
+
 } // namespace
 
 void encodeBase64(const void* data, std::string& out, std::size_t size)
@@ -95,6 +131,12 @@ void encodeBase64(const void* data, std::string& out, std::size_t size)
     out.resize(start + (size + 2) / 3 * 4);
     char* o = &out[start];
     std::size_t i = 0;
+#if defined(__x86_64__)
+    if (hasSsse3()) {
+        i = encodeBlocks(in, o, size);
+        o += i / 3 * 4;
+    }
+#endif
     // Six bytes at a time from an eight-byte load: four 12-bit halves of groups, one word
     // of eight digits.
     for (; size - i >= 8; i += 6, o += 8) {
