@@ -26,9 +26,16 @@ StalledListener::StalledListener() : acceptor_(io_)
 
 std::uint16_t closedPort()
 {
-    boost::asio::io_context io;
-    tcp::acceptor acceptor(io, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0));
-    return acceptor.local_endpoint().port();
+    // Bound and never listening, for the life of the process: a port given back would be
+    // free for any socket to take, a listener of a test running beside this one or the
+    // connecting socket itself (a connect from a port to itself succeeds).
+    static boost::asio::io_context io;
+    static const tcp::socket held = [] {
+        tcp::socket socket(io, tcp::v4());
+        socket.bind(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0));
+        return socket;
+    }();
+    return held.local_endpoint().port();
 }
 
 } // namespace kova_test

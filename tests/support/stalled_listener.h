@@ -23,7 +23,8 @@ private:
     std::uint16_t port_ = 0;
 };
 
-// A port on 127.0.0.1 where nothing listens (bound once to pick it, then closed).
+// A port on 127.0.0.1 where nothing listens, so a connect to it is refused. The same port
+// on every call: it stays bound, and so reserved, until the process ends.
 std::uint16_t closedPort();
 
 } // namespace kova_test
