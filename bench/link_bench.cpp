@@ -35,15 +35,21 @@ using boost::asio::ip::tcp;
 
 const std::string kRequest = "{\"args\":null,\"command\":\"getpose\",\"request_id\":1}\n\r\n\r\n";
 
+// The reply to every request, made once so that the fake's share stays small.
+kova_test::FakeReply answer()
+{
+    Json::Value result(Json::objectValue);
+    result["x"] = 1.5;
+    return kova_test::FakeReply::result(result);
+}
+
 // A connected connection over a fake controller that answers every request at once.
 struct LinkFixture
 {
     LinkFixture()
     {
-        fake.respond([](const kova_test::FakeRequest&) {
-            Json::Value result(Json::objectValue);
-            result["x"] = 1.5;
-            return std::vector<kova_test::FakeReply>{kova_test::FakeReply::result(result)};
+        fake.respond([reply = answer()](const kova_test::FakeRequest&) {
+            return std::vector<kova_test::FakeReply>{reply};
         });
         std::mutex mutex;
         std::condition_variable up;

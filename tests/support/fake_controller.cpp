@@ -10,6 +10,7 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <deque>
@@ -35,31 +36,41 @@ std::string compact(const Json::Value& value)
     return Json::writeString(builder, value);
 }
 
-FakeRequest parseRequest(const std::string& text)
+FakeRequest parseRequest(const char* begin, const char* end)
 {
     FakeRequest request;
-    request.text = text;
+    request.text.assign(begin, end);
     // One reader per fake thread: a reader is not shared between threads.
     thread_local const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
     Json::Value value;
-    if (!reader->parse(text.data(), text.data() + text.size(), &value, nullptr) || !value.isObject())
+    if (!reader->parse(begin, end, &value, nullptr) || !value.isObject())
         return request;
     if (value["command"].isString())
         request.command = value["command"].asString();
-    request.args = value["args"];
+    request.args.swap(value["args"]);
     if (value["request_id"].isUInt())
         request.requestId = value["request_id"].asUInt();
     return request;
+}
+
+// The compact text of {"request_id","result"} around the compact text of the result: members
+// in name order, written the same alone as nested.
+std::string frameAround(std::uint32_t requestId, const std::string& resultText)
+{
+    static const char kHead[] = "{\"request_id\":";
+    static const char kMiddle[] = ",\"result\":";
+    const std::string id = std::to_string(requestId);
+    std::string frame;
+    frame.reserve(sizeof(kHead) + id.size() + sizeof(kMiddle) + resultText.size() + 1 + kDelimiter.size());
+    frame.append(kHead).append(id).append(kMiddle).append(resultText).append("}").append(kDelimiter);
+    return frame;
 }
 
 } // namespace
 
 std::string responseFrame(std::uint32_t requestId, const Json::Value& result)
 {
-    Json::Value envelope(Json::objectValue);
-    envelope["request_id"] = requestId;
-    envelope["result"] = result;
-    return compact(envelope) + kDelimiter;
+    return frameAround(requestId, compact(result));
 }
 
 FakeReply FakeReply::result(const Json::Value& result)
@@ -67,7 +78,7 @@ FakeReply FakeReply::result(const Json::Value& result)
     FakeReply reply;
     reply.kind_ = Kind::Bytes;
     reply.isResult_ = true;
-    reply.result_ = result;
+    reply.resultText_ = compact(result);
     return reply;
 }
 
@@ -126,7 +137,7 @@ std::string FakeReply::bytesFor(std::uint32_t requestId) const
         return std::string();
     if (!isResult_)
         return raw_;
-    return responseFrame(hasRequestId_ ? requestId_ : requestId, result_);
+    return frameAround(hasRequestId_ ? requestId_ : requestId, resultText_);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -148,6 +159,7 @@ public:
         tcp::socket socket;
         std::array<char, 65536> buffer;
         std::string unframed;
+        std::size_t scanFrom = 0; // no delimiter starts before this offset of unframed
         std::string heldBytes;
         std::deque<Item> writes;
         bool writing = false;
@@ -208,7 +220,7 @@ public:
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
-    std::vector<FakeRequest> requests_;
+    std::deque<FakeRequest> requests_; // grows without copying what it holds
     std::string received_;
     std::size_t connections_ = 0;
     bool latestPeerClosed_ = false;
@@ -247,26 +259,30 @@ private:
                     changed_.notify_all();
                     return;
                 }
-                std::string bytes(session->buffer.data(), n);
+                const char* bytes = session->buffer.data();
                 {
                     std::lock_guard<std::mutex> lock(mutex_);
-                    received_ += bytes;
+                    received_.append(bytes, n);
                 }
                 changed_.notify_all();
-                session->unframed += bytes;
+                std::string& unframed = session->unframed;
+                unframed.append(bytes, n);
+                // Frames are handled in place; the scan resumes where the last one stopped.
+                std::size_t start = 0;
                 std::size_t end;
-                while ((end = session->unframed.find(kDelimiter)) != std::string::npos) {
-                    std::string frame = session->unframed.substr(0, end);
-                    session->unframed.erase(0, end + kDelimiter.size());
-                    handleFrame(session, frame);
+                while ((end = unframed.find(kDelimiter, std::max(start, session->scanFrom))) != std::string::npos) {
+                    handleFrame(session, unframed.data() + start, unframed.data() + end);
+                    start = end + kDelimiter.size();
                 }
+                unframed.erase(0, start);
+                session->scanFrom = unframed.size() >= kDelimiter.size() ? unframed.size() - (kDelimiter.size() - 1) : 0;
                 read(session);
             });
     }
 
-    void handleFrame(const SessionPtr& session, const std::string& frame)
+    void handleFrame(const SessionPtr& session, const char* begin, const char* end)
     {
-        FakeRequest request = parseRequest(frame);
+        FakeRequest request = parseRequest(begin, end);
         std::vector<FakeReply> replies;
         Responder responder;
         {
@@ -355,7 +371,8 @@ private:
             return;
         }
         // Replies due together go out in one write.
-        auto out = std::make_shared<std::string>();
+        auto out = std::make_shared<std::string>(std::move(session->writes.front().bytes));
+        session->writes.pop_front();
         while (!session->writes.empty() && session->writes.front().kind == FakeReply::Kind::Bytes) {
             *out += session->writes.front().bytes;
             session->writes.pop_front();
@@ -417,7 +434,7 @@ void FakeController::resetConnection() { impl_->onLatest(FakeReply::Kind::Reset,
 std::vector<FakeRequest> FakeController::requests() const
 {
     std::lock_guard<std::mutex> lock(impl_->mutex_);
-    return impl_->requests_;
+    return std::vector<FakeRequest>(impl_->requests_.begin(), impl_->requests_.end());
 }
 
 std::string FakeController::received() const

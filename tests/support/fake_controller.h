@@ -71,7 +71,7 @@ public:
 private:
     Kind kind_ = Kind::None;
     bool isResult_ = false;
-    Json::Value result_;
+    std::string resultText_; // compact JSON of the result
     std::string raw_;
     bool hasRequestId_ = false;
     std::uint32_t requestId_ = 0;
