@@ -9,11 +9,13 @@
 
 #include <boost/make_shared.hpp>
 #include <json/reader.h>
+#include <json/writer.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -152,6 +154,43 @@ TEST_F(Link, WritesTheCompactEnvelopeAndDeliversTheResult)
     EXPECT_FALSE(o.ec);
     EXPECT_EQ(o.requestId, id);
     EXPECT_EQ(o.result["action_id"].asInt(), 7);
+}
+
+// The bytes on the wire are what FastWriter writes for the whole envelope, whatever the
+// command's characters and the arguments' kind.
+TEST_F(Link, RequestBytesMatchTheWrittenEnvelope)
+{
+    Json::Value object(Json::objectValue);
+    object["b"] = Json::Value(Json::arrayValue);
+    object["a"] = "x\"y\\z\n\xc3\xa9";
+    Json::Value array(Json::arrayValue);
+    array.append(1.25);
+    array.append(Json::Value(Json::UInt64(18446744073709551615ull)));
+    array.append(-3);
+    array.append(object);
+    const std::vector<std::pair<std::string, Json::Value>> cases = {
+        {"getpose", Json::Value()},
+        {"say \"hi\"", Json::Value("text")},
+        {"back\\slash/", Json::Value(true)},
+        {"line\nbreak\ttab\x01", object},
+        {"caf\xc3\xa9\x7f", array},
+        {std::string("nul\0inside", 10), Json::Value(Json::objectValue)},
+        {"", Json::Value(0.1)},
+    };
+    connect(fake.port());
+    ASSERT_TRUE(waitConnected());
+    std::string expected;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
+        connection->sendRequest(request(c.first, c.second), outcomes.completion());
+        ASSERT_TRUE(fake.waitForRequests(i + 1));
+        Json::Value envelope(Json::objectValue);
+        envelope["command"] = c.first;
+        envelope["args"] = c.second;
+        envelope["request_id"] = fake.requests().back().requestId;
+        expected += Json::FastWriter().write(envelope) + "\r\n\r\n";
+        EXPECT_EQ(fake.received(), expected) << "command " << c.first;
+    }
 }
 
 TEST_F(Link, RequestsMadeWhileConnectingGoOutInOrderOnceTheLinkIsUp)
@@ -384,6 +423,12 @@ TEST(TessaroTcpConnectionExpiry, RequestsPastTheirDeadlineCompleteWithTheTimeOut
     EXPECT_EQ(boost::system::error_code(tessaro::connection_timeout), outcomes.get()[0].ec);
     connection->sendRequest(request("third"), outcomes.completion());
     EXPECT_EQ(1u, outcomes.get().size());  // the second is within its time-out
+    // A deadline earlier than every one still pending is found too.
+    connection->sendRequest(request("short"), 0, outcomes.completion());
+    connection->sendRequest(request("fifth"), outcomes.completion());
+    ASSERT_EQ(2u, outcomes.get().size());
+    EXPECT_EQ("short", outcomes.get()[1].command);
+    EXPECT_EQ(boost::system::error_code(tessaro::connection_timeout), outcomes.get()[1].ec);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <json/writer.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <utility>
 
@@ -31,26 +33,60 @@ boost::system::error_code codeOfStatusWord(const std::string& word)
     return make_error_code(unknown_status);
 }
 
-// The wire text of a request: its envelope with the identifier, in compact form. The
-// arguments are lent to the envelope while it is written, so that a large one (a firmware
-// image) is not copied.
-std::string requestText(TessaroTcpRequest& request, std::uint32_t requestId)
+// Whether FastWriter writes this text between quotes as it stands: printable ASCII with
+// nothing to escape.
+bool quotedAsIs(const std::string& text)
 {
-    struct ArgumentsLoan
-    {
-        ArgumentsLoan(Json::Value& owner, Json::Value& borrower) : owner(owner), borrower(borrower)
-        {
-            borrower.swap(owner);
-        }
-        ~ArgumentsLoan() { borrower.swap(owner); }
-        Json::Value& owner;
-        Json::Value& borrower;
-    };
-    Json::Value value(Json::objectValue);
-    value["command"] = request.command();
-    const ArgumentsLoan loan(request.args(), value["args"]);
-    value["request_id"] = json::writeUnsigned(requestId);
-    return Json::FastWriter().write(value);
+    for (char c : text) {
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\')
+            return false;
+    }
+    return true;
+}
+
+std::string compact(const Json::Value& value)
+{
+    Json::FastWriter writer;
+    writer.omitEndingLineFeed();
+    return writer.write(value);
+}
+
+void append(std::vector<std::uint8_t>& bytes, const char* text, std::size_t size)
+{
+    bytes.insert(bytes.end(), text, text + size);
+}
+
+// The wire bytes of a request up to its identifier: what FastWriter writes for the envelope
+// {"args","command","request_id"} (members in name order, compact), written piece by piece
+// so that the arguments are neither copied into an envelope nor lent to one.
+std::vector<std::uint8_t> requestHead(const TessaroTcpRequest& request)
+{
+    static const char kArgs[] = "{\"args\":";
+    static const char kCommand[] = ",\"command\":";
+    static const char kRequestId[] = ",\"request_id\":";
+    static const char kNull[] = "null";
+    const std::string args = request.args().isNull() ? std::string() : compact(request.args());
+    const std::string command = request.command();
+    const bool plainCommand = quotedAsIs(command);
+    const std::string quoted = plainCommand ? std::string() : compact(Json::Value(command));
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(sizeof(kArgs) + (args.empty() ? sizeof(kNull) : args.size()) + sizeof(kCommand) +
+                  command.size() + quoted.size() + 2 + sizeof(kRequestId) + 16 + sizeof(kDelimiter));
+    append(bytes, kArgs, sizeof(kArgs) - 1);
+    if (args.empty())
+        append(bytes, kNull, sizeof(kNull) - 1);
+    else
+        append(bytes, args.data(), args.size());
+    append(bytes, kCommand, sizeof(kCommand) - 1);
+    if (plainCommand) {
+        bytes.push_back('"');
+        append(bytes, command.data(), command.size());
+        bytes.push_back('"');
+    } else {
+        append(bytes, quoted.data(), quoted.size());
+    }
+    append(bytes, kRequestId, sizeof(kRequestId) - 1);
+    return bytes;
 }
 
 boost::chrono::steady_clock::rep clockSeed()
@@ -63,6 +99,7 @@ boost::chrono::steady_clock::rep clockSeed()
 TessaroTcpConnection::TessaroTcpConnection()
     : identifiers_(static_cast<std::uint32_t>(clockSeed())),
       nextId_(static_cast<std::uint32_t>(identifiers_()) << 16),
+      earliestDeadline_(boost::chrono::steady_clock::time_point::max()),
       state_(Connecting)
 {
 }
@@ -90,7 +127,7 @@ void TessaroTcpConnection::connect(const std::string& host, int port, ConnectCal
 
 void TessaroTcpConnection::sendRequest(const TessaroTcpRequestPtr& request, Completion completion)
 {
-    sendRequest(request, kDefaultTimeoutMs, completion);
+    sendRequest(request, kDefaultTimeoutMs, std::move(completion));
 }
 
 void TessaroTcpConnection::sendRequest(const TessaroTcpRequestPtr& request, std::uint32_t timeoutMs,
@@ -100,30 +137,44 @@ void TessaroTcpConnection::sendRequest(const TessaroTcpRequestPtr& request, std:
     context.request = request;
     context.createdAt = boost::chrono::steady_clock::now();
     context.deadline = context.createdAt + boost::chrono::milliseconds(timeoutMs);
-    context.completion = completion;
-    registerRequest(context);
+    context.completion = std::move(completion);
+    Bytes head = requestHead(*request);
+    enter(std::move(context), std::move(head));
 }
 
 void TessaroTcpConnection::registerRequest(const RequestContext& context)
 {
+    RequestContext copy(context);
+    Bytes head = requestHead(*copy.request);
+    enter(std::move(copy), std::move(head));
+}
+
+void TessaroTcpConnection::enter(RequestContext&& context, Bytes&& head)
+{
     boost::system::error_code failure;
     std::vector<RequestContext> expired;
+    std::uint32_t id = 0;
+    bool sendNow = false;
     {
         boost::mutex::scoped_lock lock(mutex_);
         if (state_ != Failed) {
             takeExpired(boost::chrono::steady_clock::now(), expired);
-            const std::uint32_t id = takeIdentifier();
-            RequestContext& stored = pending_[id];
-            stored = context;
-            stored.requestId = id;
+            id = takeIdentifier();
+            context.requestId = id;
+            earliestDeadline_ = std::min(earliestDeadline_, context.deadline);
+            pending_.emplace(id, std::move(context));
             if (state_ == Connected)
-                send(stored);
+                sendNow = true;
             else
-                waiting_.push_back(id);
+                waiting_.emplace_back(id, std::move(head));
         } else {
             failure = lastError_;
         }
     }
+    // Concurrent requests need no order among themselves on the wire; one caller's requests
+    // keep theirs.
+    if (sendNow)
+        send(id, std::move(head));
     const TessaroTcpResponse none;
     for (const RequestContext& old : expired)
         complete(old, make_error_code(tessaro::connection_timeout), none);
@@ -134,11 +185,15 @@ void TessaroTcpConnection::registerRequest(const RequestContext& context)
 void TessaroTcpConnection::takeExpired(boost::chrono::steady_clock::time_point now,
                                        std::vector<RequestContext>& expired)
 {
+    if (now < earliestDeadline_)
+        return;
+    earliestDeadline_ = boost::chrono::steady_clock::time_point::max();
     for (Table::iterator it = pending_.begin(); it != pending_.end();) {
         if (it->second.deadline <= now) {
-            expired.push_back(it->second);
+            expired.push_back(std::move(it->second));
             it = pending_.erase(it);
         } else {
+            earliestDeadline_ = std::min(earliestDeadline_, it->second.deadline);
             ++it;
         }
     }
@@ -152,17 +207,20 @@ std::uint32_t TessaroTcpConnection::takeIdentifier()
     return nextId_++;
 }
 
-void TessaroTcpConnection::send(const RequestContext& context)
+void TessaroTcpConnection::send(std::uint32_t requestId, Bytes&& head)
 {
-    const std::string text = requestText(*context.request, context.requestId);
-    if (tessaroTcpConnectionLogs(system::util::log_level::debug))
+    static const char kTail[] = "}\n";
+    char digits[16];
+    const int length = std::snprintf(digits, sizeof(digits), "%u", static_cast<unsigned>(requestId));
+    head.insert(head.end(), digits, digits + length);
+    head.insert(head.end(), kTail, kTail + sizeof(kTail) - 1);
+    if (tessaroTcpConnectionLogs(system::util::log_level::debug)) {
+        const std::string text(head.begin(), head.end());
         tessaroTcpConnectionLogger().debug("Sending request: %s", text.c_str());
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(text.size() + sizeof(kDelimiter) - 1);
-    bytes.insert(bytes.end(), text.begin(), text.end());
-    bytes.insert(bytes.end(), kDelimiter, kDelimiter + sizeof(kDelimiter) - 1);
+    }
+    head.insert(head.end(), kDelimiter, kDelimiter + sizeof(kDelimiter) - 1);
     // A send refused by a failed link leaves the request to the failAll that follows.
-    TessaroTcpTransport::send(std::move(bytes));
+    TessaroTcpTransport::send(std::move(head));
 }
 
 void TessaroTcpConnection::onConnected()
@@ -170,10 +228,10 @@ void TessaroTcpConnection::onConnected()
     ConnectCallback callback;
     {
         boost::mutex::scoped_lock lock(mutex_);
-        for (std::uint32_t id : waiting_) {
-            Table::iterator found = pending_.find(id);
+        for (Waiting& waiting : waiting_) {
+            Table::iterator found = pending_.find(waiting.first);
             if (found != pending_.end() && !found->second.sent)
-                send(found->second);
+                send(waiting.first, std::move(waiting.second));
         }
         waiting_.clear();
         state_ = Connected;

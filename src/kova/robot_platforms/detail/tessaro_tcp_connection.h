@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kova { namespace robot_platforms { namespace detail {
@@ -84,14 +85,23 @@ public:
 private:
     enum State { Connecting = 0, Connected = 1, Failed = 2 };
     typedef boost::unordered_map<std::uint32_t, RequestContext> Table;
+    typedef std::vector<std::uint8_t> Bytes;
+    // A request registered while connecting: its identifier and the wire bytes before it.
+    typedef std::pair<std::uint32_t, Bytes> Waiting;
 
-    void send(const RequestContext& context);
+    // Stores the context under a new identifier and sends it, or keeps it waiting, or
+    // completes it at once when the connection has failed. `head` holds its wire bytes up
+    // to the identifier, written before the mutex is taken.
+    void enter(RequestContext&& context, Bytes&& head);
+    // Completes the head with the identifier and hands the bytes to the transport.
+    void send(std::uint32_t requestId, Bytes&& head);
     std::uint32_t takeIdentifier();
     // Enters the failed state for good with `ec` and takes every pending request out.
     Table markFailed(const boost::system::error_code& ec);
     static void completeAll(const Table& failed, const boost::system::error_code& ec);
     // Moves the requests whose deadline has passed out of the table (mutex held), so that
-    // requests nobody waits for any more do not pile up.
+    // requests nobody waits for any more do not pile up. Scans the table only once the
+    // earliest deadline in it has passed.
     void takeExpired(boost::chrono::steady_clock::time_point now, std::vector<RequestContext>& expired);
     static void complete(const RequestContext& context, const boost::system::error_code& ec,
                          const TessaroTcpResponse& response);
@@ -100,7 +110,9 @@ private:
     boost::random::mt19937 identifiers_;
     std::uint32_t nextId_;
     Table pending_;
-    std::vector<std::uint32_t> waiting_; // registered while connecting, in order
+    std::vector<Waiting> waiting_; // registered while connecting, in order
+    // No deadline in the table is earlier; may be earlier than all of them.
+    boost::chrono::steady_clock::time_point earliestDeadline_;
     ConnectCallback connectCallback_;
     int state_;
     boost::system::error_code lastError_;
