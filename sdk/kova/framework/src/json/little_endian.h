@@ -7,12 +7,13 @@
 
 namespace kova { namespace json { namespace little_endian {
 
+// One four-byte store: block writers put thousands of values in a row.
 inline void putUint32(std::uint8_t* out, std::uint32_t value)
 {
-    out[0] = static_cast<std::uint8_t>(value);
-    out[1] = static_cast<std::uint8_t>(value >> 8);
-    out[2] = static_cast<std::uint8_t>(value >> 16);
-    out[3] = static_cast<std::uint8_t>(value >> 24);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    value = __builtin_bswap32(value);
+#endif
+    std::memcpy(out, &value, sizeof value);
 }
 
 inline void putFloat(std::uint8_t* out, float value)

@@ -174,10 +174,15 @@ Json::Value JsonConverter<LaserScan>::toJson(const LaserScan& value)
             result["y"] = value.getPose().y();
             result["yaw"] = value.getPose().yaw();
         }
+        // Pointers and count held in locals: the byte stores could otherwise alias the
+        // vectors and force a reload on every point.
         const std::vector<core::LaserPoint>& points = value.getLaserPoints();
-        bytes.resize(points.size() * laserPointSize);
-        for (std::size_t i = 0; i < points.size(); ++i)
-            putLaserPoint(&bytes[i * laserPointSize], points[i]);
+        const core::LaserPoint* point = points.data();
+        const std::size_t count = points.size();
+        bytes.resize(count * laserPointSize);
+        std::uint8_t* out = bytes.data();
+        for (std::size_t i = 0; i < count; ++i)
+            putLaserPoint(out + i * laserPointSize, point[i]);
     }
     result["laser_points"] = kova::json::toJson(bytes);
     return result;
