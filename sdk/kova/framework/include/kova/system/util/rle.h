@@ -12,7 +12,8 @@ namespace kova { namespace system { namespace util {
 // pointers are the encoder's state: start with both positions 0 and two different
 // sentinels. Returns 0 when done (`*outputCapacity` then holds the block size), or -1 when
 // the output is full: enlarge it keeping its contents, raise the capacity and call again
-// with the same state to go on.
+// with the same state to go on. Bytes of `output` past the encoded ones, up to the
+// capacity, may be overwritten.
 int rleCompress(const std::uint8_t* input, std::uint32_t inputLength, std::uint8_t* output,
                 std::uint32_t* outputCapacity, std::uint8_t* sentinel1, std::uint8_t* sentinel2,
                 std::uint32_t* inputPosition, std::uint32_t* outputPosition);
