@@ -94,6 +94,24 @@ boost::chrono::steady_clock::rep clockSeed()
     return boost::chrono::steady_clock::now().time_since_epoch().count();
 }
 
+// The response of an envelope, as fromJson reads it, but with a stand-in for the result,
+// which is lent to a local while the envelope is read so that it is not copied. `result`
+// points to the envelope's result, when it has one, for the caller to move.
+TessaroTcpResponsePtr decodeEnvelope(Json::Value& value, Json::Value*& result)
+{
+    static const char kResult[] = "result";
+    // find, unlike demand, adds no member; the value itself is not const.
+    result = value.isObject() ? const_cast<Json::Value*>(value.find(kResult, kResult + sizeof(kResult) - 1))
+                              : nullptr;
+    if (!result || result->isNull())
+        return json::fromJson<TessaroTcpResponsePtr>(value);
+    Json::Value lent(true);
+    lent.swap(*result);
+    TessaroTcpResponsePtr response = json::fromJson<TessaroTcpResponsePtr>(value);
+    lent.swap(*result);
+    return response;
+}
+
 } // namespace
 
 TessaroTcpConnection::TessaroTcpConnection()
@@ -283,9 +301,10 @@ void TessaroTcpConnection::completeAll(const Table& failed, const boost::system:
         complete(entry.second, ec, none);
 }
 
-void TessaroTcpConnection::onResponse(const Json::Value& value)
+void TessaroTcpConnection::onResponse(Json::Value&& value)
 {
-    TessaroTcpResponsePtr response = json::fromJson<TessaroTcpResponsePtr>(value);
+    Json::Value* result = nullptr;
+    TessaroTcpResponsePtr response = decodeEnvelope(value, result);
     if (!response) {
         if (tessaroTcpConnectionLogs(system::util::log_level::warn))
             tessaroTcpConnectionLogger().warn("Received illegal response: %s", value.toStyledString().c_str());
@@ -305,6 +324,7 @@ void TessaroTcpConnection::onResponse(const Json::Value& value)
         context = std::move(found->second);
         pending_.erase(found);
     }
+    response->result().swap(*result);
     context.response = response;
     complete(context, statusOf(response->result()), *response);
 }

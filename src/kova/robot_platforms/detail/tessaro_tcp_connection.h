@@ -73,7 +73,8 @@ public:
     void onConnectError(const boost::system::error_code& ec);
     void onDisconnected(const boost::system::error_code& ec);
     void onConnectionLost();
-    void onResponse(const Json::Value& value);
+    // Takes one parsed packet; the result moves from it into the response.
+    void onResponse(Json::Value&& value);
     // Fails the connection for good and completes every pending request with `ec`.
     void failAll(const boost::system::error_code& ec);
 

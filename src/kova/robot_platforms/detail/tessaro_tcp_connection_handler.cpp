@@ -12,6 +12,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace kova { namespace robot_platforms { namespace detail {
 
@@ -132,7 +133,7 @@ void TessaroTcpConnectionHandler::onPacket(const ClientPtr& client, std::size_t 
         return;
     }
     if (boost::shared_ptr<TessaroTcpConnection> connection = getConnection(client))
-        connection->onResponse(value);
+        connection->onResponse(std::move(value));
 }
 
 }}} // namespace kova::robot_platforms::detail
