@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -79,6 +80,28 @@ TEST(LibraryGlobalsTest, EventTextsHoldTheirTextsBeforeMain)
                                     "SWEEP_BACKTOCHARGE", "SWEEP_SWEEPING", "SWEEP_RELOCALIZATION"};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(expected[i], *texts[i]);
+}
+
+TEST(LibraryGlobalsTest, EveryLoggerIsItsOwnObjectOnItsChannel)
+{
+    using namespace kova::system::detail;
+    const struct
+    {
+        kova::system::util::Logger* logger;
+        const char* channel;
+    } loggers[] = {
+        {&tessaroErrorHandlerLogger, "kova.robot_platforms.detail.TessaroErrorHandler"},
+        {&tessaroTcpConnectionLogger, "kova.robot_platforms.detail.TessaroTcpConnection"},
+        {&tessaroTcpConnectionHandlerLogger, "kova.robot_platforms.detail.TessaroTcpConnection"},
+        {&thisThreadLogger, "kova.system.this_thread"},
+        {&configLogger, "kova.system.config"},
+        {&jsonConverterLogger, "kova.json.JsonConverter"},
+    };
+    std::set<const kova::system::util::Logger*> distinct;
+    for (const auto& entry : loggers) {
+        EXPECT_EQ(entry.channel, entry.logger->getChannel());
+        EXPECT_TRUE(distinct.insert(entry.logger).second) << entry.channel;
+    }
 }
 
 } // namespace

@@ -73,7 +73,7 @@ void TessaroTcpConnectionHandler::onDataReceived(ClientPtr client, const std::ui
     if (size == 0)
         return;
     if (size > kMaxAccumulatedBytes - buffer_.size()) {
-        tessaroTcpConnectionLogger().error("Received more than %zu bytes without a packet delimiter, closing the connection",
+        tessaroTcpConnectionHandlerLogger().error("Received more than %zu bytes without a packet delimiter, closing the connection",
                      kMaxAccumulatedBytes);
         buffer_.clear();
         buffer_.shrink_to_fit();
@@ -120,7 +120,7 @@ void TessaroTcpConnectionHandler::onPacket(const ClientPtr& client, std::size_t 
 {
     const char* begin = reinterpret_cast<const char*>(buffer_.data()) + offset;
     if (tessaroTcpConnectionLogs(system::util::log_level::debug))
-        tessaroTcpConnectionLogger().debug("Recevied response: %s", std::string(begin, length).c_str());
+        tessaroTcpConnectionHandlerLogger().debug("Recevied response: %s", std::string(begin, length).c_str());
     Json::Value value;
     bool parsed = false;
     try {
@@ -129,7 +129,7 @@ void TessaroTcpConnectionHandler::onPacket(const ClientPtr& client, std::size_t 
         parsed = false;
     }
     if (!parsed) {
-        tessaroTcpConnectionLogger().warn("Received corrupted response: %s", std::string(begin, length).c_str());
+        tessaroTcpConnectionHandlerLogger().warn("Received corrupted response: %s", std::string(begin, length).c_str());
         return;
     }
     if (boost::shared_ptr<TessaroTcpConnection> connection = getConnection(client))

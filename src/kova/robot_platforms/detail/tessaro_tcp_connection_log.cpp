@@ -15,6 +15,11 @@ const std::string kChannel = "kova.robot_platforms.detail.TessaroTcpConnection";
 
 system::util::Logger& tessaroTcpConnectionLogger() { return system::detail::tessaroTcpConnectionLogger; }
 
+system::util::Logger& tessaroTcpConnectionHandlerLogger()
+{
+    return system::detail::tessaroTcpConnectionHandlerLogger;
+}
+
 bool tessaroTcpConnectionLogs(int level)
 {
     boost::shared_ptr<system::util::LogManager> manager = system::util::LogManager::getDefault();

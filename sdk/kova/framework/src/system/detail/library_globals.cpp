@@ -12,9 +12,10 @@
 // Open slots, filled here when their classes land:
 // - before tessaroErrorHandlerLogger: the core platform's logger
 //   ("kova.robot_platforms.TessaroCorePlatform");
-// - between the event texts and defaultLogManager: the agent platform's logger
-//   ("kova.robot_platforms.TessaroAgentPlatform"), then the two loggers of the agent's HTTPS
-//   transport, both "kova.robot_platforms.detail.TessaroHttpsConnection".
+// - between the event texts and tessaroTcpConnectionHandlerLogger: the agent platform's
+//   logger ("kova.robot_platforms.TessaroAgentPlatform");
+// - between tessaroTcpConnectionHandlerLogger and defaultLogManager: the two loggers of the
+//   agent's HTTPS transport, both "kova.robot_platforms.detail.TessaroHttpsConnection".
 
 namespace kova { namespace system { namespace detail {
 
@@ -37,6 +38,7 @@ const std::string SWEEP_RELOCALIZATION("SWEEP_RELOCALIZATION");
 
 namespace kova { namespace system { namespace detail {
 
+util::Logger tessaroTcpConnectionHandlerLogger(std::string("kova.robot_platforms.detail.TessaroTcpConnection"));
 DefaultLogManagerHolder defaultLogManager;
 util::Logger thisThreadLogger(std::string("kova.system.this_thread"));
 boost::mutex curlGlobalInitMutex;

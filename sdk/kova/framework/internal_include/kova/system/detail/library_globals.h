@@ -35,12 +35,15 @@ namespace kova { namespace system { namespace detail {
 // "kova.robot_platforms.detail.TessaroErrorHandler": the error handler.
 extern util::Logger tessaroErrorHandlerLogger;
 
-// "kova.robot_platforms.detail.TessaroTcpConnection": the controller connection and its
-// packet handler.
+// "kova.robot_platforms.detail.TessaroTcpConnection": the controller connection.
 extern util::Logger tessaroTcpConnectionLogger;
 
 // The one object of the category "tessaro" (tessaro_category()).
 extern const robot_platforms::tessaro::tessaro_error_category tessaroErrorCategory;
+
+// "kova.robot_platforms.detail.TessaroTcpConnection" again: the connection's packet handler.
+// A logger of its own, so the handler's lines do not wait on the connection's logger.
+extern util::Logger tessaroTcpConnectionHandlerLogger;
 
 // Holds the default log manager (LogManager::getDefault, setDefault). Its destruction at
 // exit releases the manager and its appenders and marks the default as gone, so later
