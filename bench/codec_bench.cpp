@@ -4,12 +4,13 @@
 #include <kova/system/util/base64.h>
 #include <kova/system/util/rle.h>
 
+#include "support/map_like_cells.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,20 +21,6 @@ using namespace kova::system::util;
 using Bytes = std::vector<std::uint8_t>;
 using Clock = std::chrono::steady_clock;
 
-Bytes mapLikeBlock(std::size_t size)
-{
-    std::mt19937 random(1234);
-    const std::uint8_t levels[] = {0, 127, 255};
-    Bytes block;
-    block.reserve(size);
-    while (block.size() < size) {
-        const std::uint8_t level = levels[random() % 3];
-        const std::size_t run = 20 + random() % 2000;
-        for (std::size_t i = 0; i < run && block.size() < size; ++i)
-            block.push_back(random() % 100 == 0 ? static_cast<std::uint8_t>(random()) : level);
-    }
-    return block;
-}
 
 Bytes compress(const Bytes& input)
 {
@@ -79,7 +66,7 @@ void runAgainstMemcpy(benchmark::State& state, const Bytes& block, Codec codec)
 
 void Base64Encode(benchmark::State& state)
 {
-    const Bytes block = mapLikeBlock(static_cast<std::size_t>(state.range(0)));
+    const Bytes block = kova_test::mapLikeCells(static_cast<std::size_t>(state.range(0)));
     std::string text;
     runAgainstMemcpy(state, block, [&] {
         text.clear();
@@ -90,7 +77,7 @@ void Base64Encode(benchmark::State& state)
 
 void Base64Decode(benchmark::State& state)
 {
-    const Bytes block = mapLikeBlock(static_cast<std::size_t>(state.range(0)));
+    const Bytes block = kova_test::mapLikeCells(static_cast<std::size_t>(state.range(0)));
     std::string text;
     encodeBase64(block.data(), text, block.size());
     Bytes out;
@@ -103,7 +90,7 @@ void Base64Decode(benchmark::State& state)
 
 void RleCompress(benchmark::State& state)
 {
-    const Bytes block = mapLikeBlock(static_cast<std::size_t>(state.range(0)));
+    const Bytes block = kova_test::mapLikeCells(static_cast<std::size_t>(state.range(0)));
     runAgainstMemcpy(state, block, [&] {
         Bytes out = compress(block);
         benchmark::DoNotOptimize(out.data());
@@ -114,7 +101,7 @@ void RleCompress(benchmark::State& state)
 
 void RleDecompress(benchmark::State& state)
 {
-    const Bytes block = mapLikeBlock(static_cast<std::size_t>(state.range(0)));
+    const Bytes block = kova_test::mapLikeCells(static_cast<std::size_t>(state.range(0)));
     const Bytes rle = compress(block);
     Bytes out(block.size());
     runAgainstMemcpy(state, block, [&] {

@@ -16,6 +16,9 @@
 
 #include "support/fake_controller.h"
 
+#include "support/json_text.h"
+#include "support/map_like_cells.h"
+
 #include <benchmark/benchmark.h>
 #include <boost/make_shared.hpp>
 #include <json/reader.h>
@@ -41,28 +44,12 @@ const int kSide = 2048;
 // Long runs of free, unknown and occupied cells with noise, as a scanned floor looks.
 BitmapMap mapLikeMap()
 {
-    std::mt19937 random(1234);
-    const std::uint8_t levels[] = {0, 127, 255};
-    const std::size_t cellCount = static_cast<std::size_t>(kSide) * kSide;
-    std::vector<std::uint8_t> cells;
-    cells.reserve(cellCount);
-    while (cells.size() < cellCount) {
-        const std::uint8_t level = levels[random() % 3];
-        const std::size_t run = 20 + random() % 2000;
-        for (std::size_t i = 0; i < run && cells.size() < cellCount; ++i)
-            cells.push_back(random() % 100 == 0 ? static_cast<std::uint8_t>(random()) : level);
-    }
     BitmapMap map = BitmapMap::create();
-    map.setMapData(-51.2f, -51.2f, kSide, kSide, 0.05f, cells, 0);
+    map.setMapData(-51.2f, -51.2f, kSide, kSide, 0.05f,
+                   kova_test::mapLikeCells(static_cast<std::size_t>(kSide) * kSide), 0);
     return map;
 }
 
-std::string compactText(const Json::Value& value)
-{
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return Json::writeString(builder, value);
-}
 
 Map decodeAlone(const std::string& text)
 {
@@ -77,7 +64,7 @@ Map decodeAlone(const std::string& text)
 void GetMapDataEndToEnd(benchmark::State& state)
 {
     const BitmapMap map = mapLikeMap();
-    const std::string resultText = compactText(kova::json::toJson<Map>(map));
+    const std::string resultText = kova_test::compactJson(kova::json::toJson<Map>(map));
     const std::size_t cellCount = map.getMapData().size();
 
     kova_test::FakeController fake;

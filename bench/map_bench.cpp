@@ -6,6 +6,9 @@
 #include <kova/json/map_converters.h>
 #include <kova/system/serialization/buffer_stream_adaptor.h>
 
+#include "support/json_text.h"
+#include "support/map_like_cells.h"
+
 #include <benchmark/benchmark.h>
 #include <json/reader.h>
 #include <json/writer.h>
@@ -13,7 +16,6 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,27 +31,12 @@ const int kSide = 2048;
 
 BitmapMap mapLikeMap()
 {
-    std::mt19937 random(1234);
-    const std::uint8_t levels[] = {0, 127, 255};
-    Bytes cells;
-    cells.reserve(kSide * kSide);
-    while (cells.size() < static_cast<std::size_t>(kSide * kSide)) {
-        const std::uint8_t level = levels[random() % 3];
-        const std::size_t run = 20 + random() % 2000;
-        for (std::size_t i = 0; i < run && cells.size() < static_cast<std::size_t>(kSide * kSide); ++i)
-            cells.push_back(random() % 100 == 0 ? static_cast<std::uint8_t>(random()) : level);
-    }
     BitmapMap map = BitmapMap::create();
-    map.setMapData(-51.2f, -51.2f, kSide, kSide, 0.05f, cells, 0);
+    map.setMapData(-51.2f, -51.2f, kSide, kSide, 0.05f,
+                   kova_test::mapLikeCells(static_cast<std::size_t>(kSide) * kSide), 0);
     return map;
 }
 
-std::string compactText(const Json::Value& value)
-{
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return Json::writeString(builder, value);
-}
 
 Json::Value parse(const std::string& text)
 {
@@ -120,7 +107,7 @@ void JsonWrite(benchmark::State& state)
 {
     const Map map = mapLikeMap();
     runAgainstMemcpy(state, map.getMapData(), [&] {
-        const std::string text = compactText(kova::json::toJson<Map>(map));
+        const std::string text = kova_test::compactJson(kova::json::toJson<Map>(map));
         benchmark::DoNotOptimize(text.data());
     });
 }
@@ -128,7 +115,7 @@ void JsonWrite(benchmark::State& state)
 void JsonRead(benchmark::State& state)
 {
     const Map map = mapLikeMap();
-    const std::string text = compactText(kova::json::toJson<Map>(map));
+    const std::string text = kova_test::compactJson(kova::json::toJson<Map>(map));
     runAgainstMemcpy(state, map.getMapData(), [&] {
         const Map read = kova::json::fromJson<Map>(parse(text));
         if (read.getMapData().size() != map.getMapData().size())

@@ -191,8 +191,6 @@ std::vector<std::string> splitAndTrim(const std::string& text, char separator, i
 
 std::string join(const std::vector<std::string>& parts, const std::string& separator)
 {
-    if (separator.size() == 1)
-        return join(parts, separator[0]);
     if (parts.empty())
         return std::string();
     std::size_t total = separator.size() * (parts.size() - 1);
@@ -210,19 +208,7 @@ std::string join(const std::vector<std::string>& parts, const std::string& separ
 
 std::string join(const std::vector<std::string>& parts, char separator)
 {
-    if (parts.empty())
-        return std::string();
-    std::size_t total = parts.size() - 1;
-    for (const std::string& part : parts)
-        total += part.size();
-    std::string result;
-    result.reserve(total);
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            result += separator;
-        result += parts[i];
-    }
-    return result;
+    return join(parts, std::string(1, separator));
 }
 
 std::string join(const std::vector<std::string>& parts)
