@@ -1,5 +1,6 @@
 #include <kova/robot_platforms/detail/tessaro_response_decoding.h>
 
+#include <kova/core/line.h>
 #include <kova/robot_platforms/tessaro/tessaro_error_category.h>
 
 #include <gtest/gtest.h>
@@ -115,6 +116,23 @@ TEST(ResponseDecodingTest, Records)
         const Outcome<SensorValues> o = decode<SensorValues>(notAnObject);
         EXPECT_EQ(22, o.code.value()) << notAnObject;
         EXPECT_TRUE(o.value.empty()) << notAnObject;
+    }
+
+    // A lines block whose length is not a whole number of 20-byte line records.
+    for (std::size_t size : {40u, 41u}) {
+        Json::Value block;
+        block["lines"] = kova::json::toJson(std::vector<std::uint8_t>(size, 0));
+        Outcome<std::vector<kova::core::Line>> lines;
+        decodeResult<std::vector<kova::core::Line>>(
+            [&lines](const error_code& c, std::vector<kova::core::Line> v) {
+                ++lines.calls;
+                lines.code = c;
+                lines.value = v;
+            },
+            error_code(), block);
+        EXPECT_EQ(1, lines.calls);
+        EXPECT_EQ(size == 41 ? 22 : 0, lines.code.value()) << size;
+        EXPECT_EQ(size == 41 ? 0u : 2u, lines.value.size()) << size;
     }
 
     // A record that fails after some members were read: a fresh default, not the partial one.

@@ -109,4 +109,43 @@ TEST_F(Framing, APeerThatNeverSendsTheDelimiterFailsTheConnection)
     EXPECT_EQ(results[0], boost::system::errc::make_error_code(boost::system::errc::message_size));
 }
 
+// The debug lines carry the exact texts: the request as written (its LF included, the
+// delimiter not) and each packet as cut, before it is parsed.
+TEST(ConnectionDebugLines, NameTheRequestSentAndThePacketReceived)
+{
+    namespace log_level = kova::system::util::log_level;
+    kova_test::ScopedLogCapture capture{log_level::debug};
+    const boost::shared_ptr<TessaroTcpConnection> connection = boost::make_shared<TessaroTcpConnection>();
+    int calls = 0;
+    Json::Value result;
+    connection->sendRequest(TessaroTcpRequestPtr(new TessaroTcpRequest("getpose")),
+                            [&](const boost::system::error_code& ec, const TessaroTcpRequest&,
+                                const TessaroTcpResponse& response) {
+                                ++calls;
+                                EXPECT_FALSE(ec);
+                                result = response.result();
+                            });
+    connection->onConnected(); // sends what waited; with no socket the bytes stay queued
+    const std::vector<kova_test::LoggedLine> sent = capture.lines();
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string prefix = "Sending request: {\"args\":null,\"command\":\"getpose\",\"request_id\":";
+    ASSERT_EQ(sent[0].message.rfind(prefix, 0), 0u) << sent[0].message;
+    EXPECT_EQ(sent[0].channel, kChannel);
+    EXPECT_EQ(sent[0].level, log_level::debug);
+    const std::string tail = sent[0].message.substr(prefix.size());
+    ASSERT_GE(tail.size(), 2u);
+    EXPECT_EQ(tail.substr(tail.size() - 2), "}\n");
+    const std::string id = tail.substr(0, tail.size() - 2);
+
+    const std::string packet = "{\"request_id\":" + id + ",\"result\":{\"x\":1}} ";
+    const std::string read = packet + "\r\n\r\n";
+    TessaroTcpConnectionHandler handler;
+    capture.recorder().clear();
+    handler.onDataReceived(connection, reinterpret_cast<const std::uint8_t*>(read.data()), read.size());
+    EXPECT_EQ(capture.lines(),
+              (std::vector<kova_test::LoggedLine>{{kChannel, log_level::debug, "Recevied response: " + packet}}));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(result["x"].asInt(), 1);
+}
+
 } // namespace
