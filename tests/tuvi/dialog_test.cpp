@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "framework/dialog_window.h"
 #include "test_dialogs.h"
@@ -141,6 +142,23 @@ TEST(DialogScript, RunningOutOrAFailingStepEndsEveryWindowWithoutHanging) {
     EXPECT_EQ(login.DoModal(), -1);
     EXPECT_EQ(driver.errors().size(), 1u);
   }
+}
+
+TEST(DialogScript, AnExceptionLeavingAHandlerClosesItsWindowsAndTheDriverRunsOn) {
+  HeadlessDriver driver;
+  {
+    MainDialog main(driver);
+    // Thrown inside the box's loop, as by a handler that the box's loop delivers to.
+    driver.click(IDC_BUTTON_FORWARD).then([](HeadlessDriver&) { throw std::runtime_error("lost"); });
+    EXPECT_THROW(main.DoModal(), std::runtime_error);
+  }
+  EXPECT_EQ(driver.window(), nullptr);
+  EXPECT_FALSE(driver.messageBoxOpen());
+  MainDialog again(driver);
+  driver.advance(100).pressEscape();
+  EXPECT_EQ(again.DoModal(), IDCANCEL);
+  EXPECT_EQ(again.ticks, 1);
+  EXPECT_TRUE(driver.errors().empty());
 }
 
 TEST(DialogRuntimeClass, NamesTheClassAndItsBases) {

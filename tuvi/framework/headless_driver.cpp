@@ -216,6 +216,11 @@ void HeadlessDriver::systemCommand(DialogWindow& window, UINT command) {
 
 void HeadlessDriver::loop(Frame& frame) {
   frames_.push_back(&frame);
+  // The frame goes also when a step throws: the exception leaves every loop it crosses.
+  struct Pop {
+    std::vector<Frame*>& frames;
+    ~Pop() { frames.pop_back(); }
+  } pop{frames_};
   while (!frame.done) {
     if (steps_.empty()) {
       fail(frame.window != nullptr ? "script ended while a dialog is open" : "script ended while a message box is open");
@@ -225,7 +230,6 @@ void HeadlessDriver::loop(Frame& frame) {
     steps_.pop_front();
     step(*this);
   }
-  frames_.pop_back();
 }
 
 void HeadlessDriver::fail(const std::string& message) {

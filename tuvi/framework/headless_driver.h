@@ -3,7 +3,8 @@
 // message loop of the innermost open dialog or message box, so a step that opens a
 // dialog or box has the following steps run inside it. A loop whose script runs out, or
 // a step that cannot be carried out, is recorded in errors() and ends every open window
-// (dialogs with -1, boxes with 0): a test never hangs.
+// (dialogs with -1, boxes with 0): a test never hangs. An exception that leaves a step
+// closes every window it passes and leaves DoModal; the driver can run dialogs after it.
 #pragma once
 
 #include <deque>
