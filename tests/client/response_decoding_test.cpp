@@ -112,9 +112,11 @@ TEST(ResponseDecodingTest, Records)
     ASSERT_EQ(1u, values.value.size());
     EXPECT_EQ(9u, values.value.at(3).time);
     EXPECT_EQ(0.5f, values.value.at(3).value);
-    for (const char* notAnObject : {"[]", R"("x")", "1", "null"}) {
+    // Null is how the controller writes no values; other kinds also read as none, without error.
+    for (const char* notAnObject : {"null", "[]", R"([{"time":1}])", R"("x")", "1"}) {
         const Outcome<SensorValues> o = decode<SensorValues>(notAnObject);
-        EXPECT_EQ(22, o.code.value()) << notAnObject;
+        EXPECT_EQ(1, o.calls) << notAnObject;
+        EXPECT_EQ(0, o.code.value()) << notAnObject;
         EXPECT_TRUE(o.value.empty()) << notAnObject;
     }
 

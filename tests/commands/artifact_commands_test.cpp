@@ -96,6 +96,23 @@ TEST_F(ArtifactCommandsTest, EveryOperationSendsItsCommandAndArgs)
     expectRequests(rows);
 }
 
+// The blocks hold 20-byte little-endian images: start x, start y, end x, end y, segment id.
+TEST_F(ArtifactCommandsTest, LinesTravelAsTheirByteImages)
+{
+    typedef std::vector<std::uint8_t> Bytes;
+    const Line line(Point(1.5f, -2.0f), Point(3.0f, 4.25f), 9);
+    const Line other(Point(0, 0), Point(-1, 1), -3);
+    const Bytes lineImage = {0, 0, 0xC0, 0x3F, 0, 0, 0, 0xC0, 0, 0, 0x40, 0x40, 0, 0, 0x88, 0x40, 9, 0, 0, 0};
+    const Bytes otherImage = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xBF, 0, 0, 0x80, 0x3F, 0xFD, 0xFF, 0xFF, 0xFF};
+    Bytes bothImages = lineImage;
+    bothImages.insert(bothImages.end(), otherImage.begin(), otherImage.end());
+
+    client->addLine(wall, line, IgnoreCompletion());
+    client->moveLines(track, {line, other}, IgnoreCompletion());
+    EXPECT_EQ(lineImage, kova::json::fromJson<Bytes>(requestAfter(0).args["line"]));
+    EXPECT_EQ(bothImages, kova::json::fromJson<Bytes>(requestAfter(1).args["lines"]));
+}
+
 TEST_F(ArtifactCommandsTest, UsageWithoutANameThrowsAndSendsNothing)
 {
     const ap::ArtifactUsage unnamed[] = {ap::ArtifactUsage(2), ap::ArtifactUsage(-1)};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <kova/features/impact_sensor/impact_sensor_value.h>
 #include <kova/json/core_value_converters.h>
 #include <kova/json/impact_sensor_converters.h>
 #include <kova/json/json_converter.h>
@@ -15,7 +14,6 @@
 #include <json/value.h>
 
 #include <exception>
-#include <map>
 
 namespace kova { namespace robot_platforms { namespace detail {
 
@@ -65,10 +63,5 @@ inline void decodeResult(const boost::function<void(const boost::system::error_c
 {
     handler(code);
 }
-
-// Sensor values by id: a result that is not an object is a decoding failure.
-template <>
-std::map<int, features::impact_sensor::ImpactSensorValue>
-readResult<std::map<int, features::impact_sensor::ImpactSensorValue>>(const Json::Value& result);
 
 }}} // namespace kova::robot_platforms::detail

@@ -196,10 +196,10 @@ private:
     static void onResponse(typename CompletionFor<T>::type handler, const boost::system::error_code& code,
                            const TessaroTcpRequest& request, const TessaroTcpResponse& response);
 
-    // Sends a built command, its arguments moved on, or completes at once with "unsupported
-    // command" when it is empty.
+    // Sends a built command, its arguments moved on.
     template <class T>
     void sendCommand(TessaroTcpCommand command, typename CompletionFor<T>::type handler);
+    // Completes at once with "unsupported command": the reads that have no command.
     template <class Handler>
     static void completeUnsupported(const Handler& handler);
 
@@ -238,10 +238,7 @@ void TessaroTcpClient::onResponse(typename CompletionFor<T>::type handler, const
 template <class T>
 void TessaroTcpClient::sendCommand(TessaroTcpCommand command, typename CompletionFor<T>::type handler)
 {
-    if (command.isSendable())
-        sendRequest<T>(command.command, std::move(command.args), handler);
-    else
-        completeUnsupported(handler);
+    sendRequest<T>(command.command, std::move(command.args), handler);
 }
 
 template <class Handler>

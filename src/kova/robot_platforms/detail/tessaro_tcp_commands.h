@@ -10,9 +10,7 @@
 
 namespace kova { namespace robot_platforms { namespace detail {
 
-// One controller command: its name and its "args" (null when it takes none). A command
-// with an empty name is not sent: its operation completes at once with the code
-// "unsupported command".
+// One controller command: its name and its "args" (null when it takes none).
 struct TessaroTcpCommand
 {
     TessaroTcpCommand() = default;
@@ -20,8 +18,6 @@ struct TessaroTcpCommand
         : command(name), args(arguments)
     {
     }
-
-    bool isSendable() const { return !command.empty(); }
 
     std::string command;
     Json::Value args;
