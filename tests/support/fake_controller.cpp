@@ -36,10 +36,46 @@ std::string compact(const Json::Value& value)
     return Json::writeString(builder, value);
 }
 
+// Reads {"args":null,"command":"<plain text>","request_id":<digits>} with an optional LF,
+// the common frame of a command without arguments, without a JSON parse. False, with
+// `request` untouched, for any other frame.
+bool readPlainRequest(const char* begin, const char* end, FakeRequest& request)
+{
+    static const std::string kHead = "{\"args\":null,\"command\":\"";
+    static const std::string kMiddle = "\",\"request_id\":";
+    if (end > begin && end[-1] == '\n')
+        --end;
+    if (static_cast<std::size_t>(end - begin) < kHead.size() || kHead.compare(0, kHead.size(), begin, kHead.size()) != 0)
+        return false;
+    const char* command = begin + kHead.size();
+    const char* at = command;
+    while (at < end && *at >= 0x20 && *at <= 0x7e && *at != '"' && *at != '\\')
+        ++at;
+    if (static_cast<std::size_t>(end - at) < kMiddle.size() + 2 || kMiddle.compare(0, kMiddle.size(), at, kMiddle.size()) != 0)
+        return false;
+    const char* digits = at + kMiddle.size();
+    const char* digitsEnd = end - 1;
+    if (*digitsEnd != '}' || digitsEnd == digits || digitsEnd - digits > 10 || (digits[0] == '0' && digitsEnd - digits > 1))
+        return false;
+    std::uint64_t id = 0;
+    for (const char* d = digits; d < digitsEnd; ++d) {
+        if (*d < '0' || *d > '9')
+            return false;
+        id = id * 10 + static_cast<std::uint64_t>(*d - '0');
+    }
+    if (id > 0xffffffffu)
+        return false;
+    request.command.assign(command, at);
+    request.requestId = static_cast<std::uint32_t>(id);
+    return true;
+}
+
 FakeRequest parseRequest(const char* begin, const char* end)
 {
     FakeRequest request;
     request.text.assign(begin, end);
+    if (readPlainRequest(begin, end, request))
+        return request;
     // One reader per fake thread: a reader is not shared between threads.
     thread_local const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
     Json::Value value;
