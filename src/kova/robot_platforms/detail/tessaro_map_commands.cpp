@@ -38,7 +38,7 @@ TessaroTcpCommand encodeSetMapAndPose(const core::Pose& pose, const Map& map, co
     Json::Value args;
     args[0] = json::toJson(MapPackage(map, type, kind, partially));
     args[1] = json::toJson(pose);
-    return TessaroTcpCommand("setmapandpose", args);
+    return TessaroTcpCommand("setmapandpose", std::move(args));
 }
 
 TessaroTcpCommand encodeGetKnownArea(const MapType& type, const MapKind& kind)

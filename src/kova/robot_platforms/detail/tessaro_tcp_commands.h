@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kova { namespace robot_platforms { namespace detail {
@@ -14,8 +15,8 @@ namespace kova { namespace robot_platforms { namespace detail {
 struct TessaroTcpCommand
 {
     TessaroTcpCommand() = default;
-    explicit TessaroTcpCommand(const std::string& name, const Json::Value& arguments = Json::Value())
-        : command(name), args(arguments)
+    explicit TessaroTcpCommand(const std::string& name, Json::Value arguments = Json::Value())
+        : command(name), args(std::move(arguments))
     {
     }
 
