@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <clocale>
 
 #include "c_dialog.h"
 #include "gtk_dialog_view.h"
@@ -56,6 +57,11 @@ GtkFrontEnd::~GtkFrontEnd() {
 }
 
 bool GtkFrontEnd::initialise(int& argc, char**& argv) {
+  // The user's locale for everything but numbers: the program reads and writes them in
+  // the C form ("1.5", never "1,5"), as it would without a display.
+  gtk_disable_setlocale();
+  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
   if (!gtk_init_check(&argc, &argv)) {
     return false;
   }

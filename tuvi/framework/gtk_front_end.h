@@ -24,7 +24,8 @@ class GtkFrontEnd : public FrontEnd {
   GtkFrontEnd(const GtkFrontEnd&) = delete;
   GtkFrontEnd& operator=(const GtkFrontEnd&) = delete;
 
-  // Connects to the display; false when there is none.
+  // Takes the locale from the environment, numbers aside (they keep the C form), and
+  // connects to the display; false when there is none.
   bool initialise(int& argc, char**& argv);
 
   bool open(detail::DialogWindow& window) override;
