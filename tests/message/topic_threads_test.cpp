@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <thread>
 #include <vector>
@@ -74,14 +75,27 @@ TEST(TopicStressTest, PublishReadAndExpireFromManyThreads)
     const int publishers = 3;
     const int perPublisher = 3000;
     std::atomic<int> publishersLeft(publishers);
+    std::atomic<int> lastingReadersToSubscribe(2);
     std::atomic<long> received(0);
     std::atomic<bool> outOfOrder(false);
+    // Publishing starts once the readers that do not expire are subscribed, and does not
+    // end before one message was read, so that every thread takes part however they are
+    // scheduled. Bounded, so that a fault fails the checks below instead of hanging.
+    auto waitUntil = [](const std::function<bool()>& condition) {
+        const Clock::time_point deadline = Clock::now() + boost::chrono::seconds(10);
+        while (!condition() && Clock::now() < deadline)
+            std::this_thread::yield();
+    };
 
     auto reader = [&](int index) {
         const SubscriptionQos qos = index % 2 ? at_least_once : at_most_once;
         const int timeout = index < 2 ? 0 : 60; // the first two expire while they wait
+        bool first = true;
         while (publishersLeft > 0) {
             Subscription<int> subscription = topic->subscribe(options(qos, timeout));
+            if (first && timeout > 0)
+                --lastingReadersToSubscribe;
+            first = false;
             std::map<int, int> lastSeen;
             std::vector<Message<int>> batch;
             while (subscription.isActive() && publishersLeft > 0) {
@@ -106,8 +120,10 @@ TEST(TopicStressTest, PublishReadAndExpireFromManyThreads)
         }
     };
     auto publisher = [&](int index) {
+        waitUntil([&] { return lastingReadersToSubscribe == 0; });
         for (int i = 0; i < perPublisher; ++i)
             topic->publish(messageOf(index * perPublisher + i));
+        waitUntil([&] { return received > 0; });
         --publishersLeft;
     };
     auto churn = [&] {
