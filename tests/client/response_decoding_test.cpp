@@ -112,11 +112,14 @@ TEST(ResponseDecodingTest, Records)
     ASSERT_EQ(1u, values.value.size());
     EXPECT_EQ(9u, values.value.at(3).time);
     EXPECT_EQ(0.5f, values.value.at(3).value);
-    // Null is how the controller writes no values; other kinds also read as none, without error.
-    for (const char* notAnObject : {"null", "[]", R"([{"time":1}])", R"("x")", "1"}) {
+    // Null holds no values; a result of another kind is a malformed reply, not "no sensors".
+    const Outcome<SensorValues> none = decode<SensorValues>("null");
+    EXPECT_EQ(0, none.code.value());
+    EXPECT_TRUE(none.value.empty());
+    for (const char* notAnObject : {"[]", R"([{"time":1}])", R"("x")", "1", "true"}) {
         const Outcome<SensorValues> o = decode<SensorValues>(notAnObject);
         EXPECT_EQ(1, o.calls) << notAnObject;
-        EXPECT_EQ(0, o.code.value()) << notAnObject;
+        EXPECT_EQ(error_code(22, boost::system::generic_category()), o.code) << notAnObject;
         EXPECT_TRUE(o.value.empty()) << notAnObject;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kova/features/impact_sensor/impact_sensor_value.h>
 #include <kova/json/core_value_converters.h>
 #include <kova/json/impact_sensor_converters.h>
 #include <kova/json/json_converter.h>
@@ -14,6 +15,7 @@
 #include <json/value.h>
 
 #include <exception>
+#include <map>
 
 namespace kova { namespace robot_platforms { namespace detail {
 
@@ -63,5 +65,11 @@ inline void decodeResult(const boost::function<void(const boost::system::error_c
 {
     handler(code);
 }
+
+// Sensor values keyed by id: a null result holds no values; a result of any other kind
+// that is not an object is a decoding failure, not an empty map.
+template <>
+std::map<int, features::impact_sensor::ImpactSensorValue>
+readResult<std::map<int, features::impact_sensor::ImpactSensorValue>>(const Json::Value& result);
 
 }}} // namespace kova::robot_platforms::detail
