@@ -1,7 +1,10 @@
 // A small dialog program for the display test: the login template, then the main
-// template with its About box on the system menu. It prints what the login dialog read, when each dialog has started ticking,
-// and whether the main dialog's timer fired while its message box was open.
+// template with its About box on the system menu. It prints what the login dialog read,
+// when each dialog has started ticking, how often the main dialog repainted while its
+// first ticks were slow, and whether its timer fired while its message box was open.
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "framework/framework.h"
 #include "resource.h"
@@ -80,7 +83,19 @@ class DemoMain : public CDialogEx {
   }
   afx_msg void OnTimer(UINT_PTR id) {
     ++ticks_;
-    if (ticks_ == 1) {
+    // The first ticks each take longer than the period, as a slow request would: the
+    // window must still repaint between them.
+    if (ticks_ <= kSlowTicks) {
+      status_.Format("slow tick %d", ticks_);
+      UpdateData(FALSE);
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      if (ticks_ == 1) {
+        paintsAfterFirstTick_ = paints_;
+      }
+    } else if (ticks_ == kSlowTicks + 1) {
+      CString line;
+      line.Format("paints between slow ticks %d", paints_ - paintsAfterFirstTick_);
+      say(line);
       say("main ready");
     }
     if (boxOpen_ && ticks_ == ticksBeforeBox_ + 1) {
@@ -98,6 +113,10 @@ class DemoMain : public CDialogEx {
       CDialogEx::OnSysCommand(id, lParam);
     }
   }
+  afx_msg void OnPaint() {
+    ++paints_;
+    CDialogEx::OnPaint();
+  }
   afx_msg void OnBnClickedGoHere() {
     ticksBeforeBox_ = ticks_;
     boxOpen_ = true;
@@ -112,7 +131,10 @@ class DemoMain : public CDialogEx {
   double x_ = 0;
   int battery_ = 0;
   CString status_;
+  static constexpr int kSlowTicks = 5;
   int ticks_ = 0;
+  int paints_ = 0;
+  int paintsAfterFirstTick_ = 0;
   int ticksBeforeBox_ = 0;
   bool boxOpen_ = false;
   DECLARE_MESSAGE_MAP()
@@ -121,6 +143,7 @@ class DemoMain : public CDialogEx {
 BEGIN_MESSAGE_MAP(DemoMain, CDialogEx)
   ON_WM_SYSCOMMAND()
   ON_WM_TIMER()
+  ON_WM_PAINT()
   ON_BN_CLICKED(IDC_BUTTON_GOHERE, &DemoMain::OnBnClickedGoHere)
 END_MESSAGE_MAP()
 

@@ -41,6 +41,7 @@ wait_line "address 10.0.0.5 filled 3"
 
 main=$(wait_window "Tessaro workshop tuvi")
 wait_line "main ready"
+grep -qE '^paints between slow ticks ([2-9]|[1-9][0-9]+)$' "$log" || fail "the main dialog did not repaint between slow ticks"
 import -window root "$out/main.png"
 xdotool windowfocus --sync "$main"
 # Alt+Space pops up the system menu (one more visible window); A is its About item.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Display test of the GTK front end: runs the dialog demo under a virtual X server,
-# types an address into the login dialog, checks what the dialog read and that the main
-# dialog's timer fires while its message box is open, and saves screenshots.
+# types an address into the login dialog, checks what the dialog read, that the main
+# dialog repaints between slow ticks and that its timer fires while its message box is
+# open, and saves screenshots.
 #   gui_test.sh <demo program> <output folder>
 # Fails (never skips) when the virtual X server or the X tools are missing.
 set -euo pipefail

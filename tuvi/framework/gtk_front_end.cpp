@@ -162,8 +162,10 @@ void GtkFrontEnd::armTimer(DialogWindow& window, UINT_PTR id) {
   if (view == nullptr || timer == window.timers.end()) {
     return;
   }
+  // Below input, layout and painting: a tick that is due waits for them, so a window
+  // whose ticks each take longer than the period still repaints between them.
   view->timerSources[id] = g_timeout_add_full(
-      G_PRIORITY_DEFAULT, timer->second, onTick, new Tick{this, &window, id},
+      G_PRIORITY_DEFAULT_IDLE, timer->second, onTick, new Tick{this, &window, id},
       [](gpointer data) { delete static_cast<Tick*>(data); });
 }
 
