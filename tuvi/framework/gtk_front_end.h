@@ -1,9 +1,10 @@
 // Front end on GTK 3: each dialog is a window with its controls placed by their
 // dialog-unit rectangles, message boxes are GTK message dialogs and window timers are
-// GLib timeouts that yield to input and painting. Every dialog and box runs its own nested main loop, so the timers of
-// open dialogs keep firing while a box or a nested dialog is open; a timer that fell
-// behind (a handler blocked) fires once, not once per missed period. An exception that
-// leaves a handler ends every open dialog and box and is rethrown from DoModal.
+// GLib timeouts that yield to input and painting. Every dialog and box runs its own
+// nested main loop, so the timers of open dialogs keep firing while a box or a nested
+// dialog is open; a timer that fell behind (a handler blocked) fires once, not once per
+// missed period. An exception that leaves a handler ends every open dialog and box and
+// is rethrown from DoModal.
 #pragma once
 
 #include <exception>
