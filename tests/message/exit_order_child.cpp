@@ -56,6 +56,10 @@ int main(int argc, char** argv)
     FileLogAppenderConfig file;
     file.path = argv[1];
     config.files.push_back(file);
+    // Lines logged while the library's objects go at exit also reach a diagnosis topic.
+    DiagnosisPublisherLogAppenderConfig publisher;
+    publisher.name = "exit/log";
+    config.diagnosisPublishers.push_back(publisher);
     LogManager::getDefault()->configure(config);
     LogManager::getDefault()->addAppender(boost::make_shared<LogManagerProbe>());
 
@@ -64,6 +68,13 @@ int main(int argc, char** argv)
         const auto probe = boost::make_shared<DiagnosisManagerProbe>();
         diagnosis->registerHandler("exit/probe", [probe](const std::string&, const Json::Value&) { return Json::Value(); });
     }
+    // A reader of the log topic, so the publisher publishes as the process ends.
+    Json::Value logSubscribe;
+    logSubscribe["topic"] = "exit/log";
+    logSubscribe["options"]["qos"] = "exact_once";
+    logSubscribe["options"]["timeoutInSeconds"] = 60;
+    if (diagnosis->invoke("topic/subscribe", logSubscribe)["result"] != "success")
+        return 4;
     // A subscription left with an unread message when the process ends.
     diagnosis->registerSubscriptionFactory<int>("exit/topic");
     Json::Value subscribe;

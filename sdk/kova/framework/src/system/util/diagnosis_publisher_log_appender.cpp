@@ -11,17 +11,15 @@ namespace kova { namespace system { namespace util {
 using diagnosis::LogData;
 
 DiagnosisPublisherLogAppender::DiagnosisPublisherLogAppender(const std::string& topicName, int minLevel)
-    : LogAppender(minLevel), topicName_(topicName)
+    : LogAppender(minLevel), topicName_(topicName), topics_(message::TopicManager::get("diagnosis"))
 {
-    const boost::shared_ptr<message::TopicManager> topics = message::TopicManager::get("diagnosis");
     DiagnosisManager::getDefault()->registerSubscriptionFactory<LogData>(topicName_);
-    topics->getTopic<LogData>(topicName_);
+    topics_->getTopic<LogData>(topicName_);
 }
 
 void DiagnosisPublisherLogAppender::write(const std::string& channel, int level, const std::string& message)
 {
-    const boost::shared_ptr<message::Topic<LogData>> topic =
-        message::TopicManager::get("diagnosis")->getTopic<LogData>(topicName_);
+    const boost::shared_ptr<message::Topic<LogData>> topic = topics_->getTopic<LogData>(topicName_);
     if (!topic->hasSubscribers())
         return;
     message::Message<LogData> published;

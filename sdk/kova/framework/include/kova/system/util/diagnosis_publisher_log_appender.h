@@ -2,7 +2,11 @@
 
 #include <kova/system/util/log_appender.h>
 
+#include <boost/shared_ptr.hpp>
+
 #include <string>
+
+namespace kova { namespace message { class TopicManager; } }
 
 namespace kova { namespace system { namespace util {
 
@@ -12,7 +16,9 @@ namespace kova { namespace system { namespace util {
 // outlives the appender). Lines are dropped while nobody is subscribed. Time stamps are
 // milliseconds of the monotonic clock.
 //
-// Needs no lock of its own: the registry, topic manager and topic lock themselves.
+// Keeps the "diagnosis" topic manager it was built with, so a line logged at exit, after
+// the registry of topic managers is gone, still has a live manager to publish through.
+// Needs no lock of its own: the topic manager and topic lock themselves.
 class DiagnosisPublisherLogAppender : public LogAppender
 {
 public:
@@ -22,6 +28,7 @@ public:
 
 private:
     const std::string topicName_;
+    const boost::shared_ptr<message::TopicManager> topics_;
 };
 
 }}} // namespace kova::system::util
