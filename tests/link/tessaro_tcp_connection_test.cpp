@@ -363,6 +363,28 @@ TEST_F(Link, RefusedConnectFailsEveryLaterRequestAtOnce)
     EXPECT_EQ(fake.connectionCount(), 0u);
 }
 
+TEST_F(Link, AConnectWithoutCallbackStillCountsAsTheFirst)
+{
+    connection->connect("127.0.0.1", fake.port(), TessaroTcpConnection::ConnectCallback());
+    connection->startIoThread();
+    connect(fake.port()); // the second connect is refused, not taken for the first
+    ASSERT_EQ(connectResults.size(), 1u);
+    EXPECT_EQ(connectResults[0], make_error_code(tessaro::already_connected));
+}
+
+TEST_F(Link, FailingWithoutAnErrorStillFailsEveryRequest)
+{
+    connect(fake.port());
+    ASSERT_TRUE(waitConnected());
+    connection->sendRequest(request("unanswered"), outcomes.completion());
+    ASSERT_TRUE(fake.waitForRequests(1));
+    connection->failAll(boost::system::error_code());
+    connection->sendRequest(request("after"), outcomes.completion());
+    ASSERT_TRUE(outcomes.waitFor(2));
+    for (const Outcome& o : outcomes.get())
+        EXPECT_EQ(o.ec, make_error_code(tessaro::connection_fail)) << o.command;
+}
+
 TEST_F(Link, DisconnectFailsEveryPendingRequestExactlyOnce)
 {
     connect(fake.port());

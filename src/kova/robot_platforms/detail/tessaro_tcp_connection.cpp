@@ -118,6 +118,7 @@ TessaroTcpConnection::TessaroTcpConnection()
     : identifiers_(static_cast<std::uint32_t>(clockSeed())),
       nextId_(static_cast<std::uint32_t>(identifiers_()) << 16),
       earliestDeadline_(boost::chrono::steady_clock::time_point::max()),
+      connectStarted_(false),
       state_(Connecting)
 {
 }
@@ -134,13 +135,15 @@ void TessaroTcpConnection::connect(const std::string& host, int port, ConnectCal
 {
     {
         boost::mutex::scoped_lock lock(mutex_);
-        if (!connectCallback_) {
+        if (!connectStarted_) {
+            connectStarted_ = true;
             connectCallback_ = callback;
             TessaroTcpTransport::connect(host, port);
             return;
         }
     }
-    callback(make_error_code(tessaro::already_connected));
+    if (callback)
+        callback(make_error_code(tessaro::already_connected));
 }
 
 void TessaroTcpConnection::sendRequest(const TessaroTcpRequestPtr& request, Completion completion)
@@ -280,7 +283,9 @@ void TessaroTcpConnection::onConnectionLost() { failAll(make_error_code(tessaro:
 
 void TessaroTcpConnection::failAll(const boost::system::error_code& ec)
 {
-    completeAll(markFailed(ec), ec);
+    // A failed connection always reports an error, even when told to fail with none.
+    const boost::system::error_code code = ec ? ec : make_error_code(tessaro::connection_fail);
+    completeAll(markFailed(code), code);
 }
 
 TessaroTcpConnection::Table TessaroTcpConnection::markFailed(const boost::system::error_code& ec)

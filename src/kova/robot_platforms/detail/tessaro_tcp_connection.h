@@ -115,6 +115,7 @@ private:
     // No deadline in the table is earlier; may be earlier than all of them.
     boost::chrono::steady_clock::time_point earliestDeadline_;
     ConnectCallback connectCallback_;
+    bool connectStarted_; // connect has been called (its callback may be empty)
     int state_;
     boost::system::error_code lastError_;
 };
