@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kova { namespace json {
 
@@ -69,7 +70,7 @@ Json::Value JsonConverter<std::vector<core::Location>>::toJson(const std::vector
         Json::Value pair(Json::arrayValue);
         pair.append(roundToHundredths(points[i].x()));
         pair.append(roundToHundredths(points[i].y()));
-        result.append(pair);
+        result.append(std::move(pair));
     }
     return result;
 }
