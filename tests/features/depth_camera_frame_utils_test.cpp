@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -41,8 +42,17 @@ std::vector<float> angles(const std::vector<FlattenDepthCameraScanPoint>& scan)
     return result;
 }
 
+// The frame with every column at angle 0.
+DepthCameraFrame straightAhead(DepthCameraFrame f)
+{
+    f.minAngle = 0.0f;
+    f.maxAngle = 0.0f;
+    return f;
+}
+
 TEST(DepthCameraFrameUtilsTest, FlattenKeepsOnePointPerColumn)
 {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
     const float c05 = std::cos(0.5f);
     const struct {
         const char* name;
@@ -66,6 +76,12 @@ TEST(DepthCameraFrameUtilsTest, FlattenKeepsOnePointPerColumn)
          frame(3, 2, {2.0f, 1.0f, 1.0f,
                       2.1f, 1.0f, 1.0f}),
          {2.1f / c05, 1.0f, 1.0f / c05}, {0.5f, 0.0f, -0.5f}},
+        // Columns 0 to 7 are taken in one block, 8 and 9 one by one; all look straight ahead.
+        {"every column alike, in blocks or not",
+         straightAhead(frame(10, 2, {1.0f, 0.0f, 6.0f, 2.0f, 0.4f, 3.0f, 1.0f, 4.0f, 0.0f, 2.0f,
+                                     2.0f, 0.0f, 1.0f, 1.5f, 2.0f, 0.2f, nan, 5.0f, 3.0f, 6.0f})),
+         {1.0f, 0.0f, 1.0f, 1.5f, 2.0f, 3.0f, 1.0f, 4.0f, 3.0f, 2.0f},
+         std::vector<float>(10, 0.0f)},
         {"depths at both limits are valid", frame(3, 1, {0.5f, 5.0f, 4.0f}),
          {0.5f / c05, 5.0f, 4.0f / c05}, {0.5f, 0.0f, -0.5f}},
     };
@@ -122,16 +138,19 @@ TEST(DepthCameraFrameUtilsTest, MergeTakesCloseValuesAndZeroesTheOthers)
         {"older below minDepth", 0.2f, 1.0f, 0.2f, 0.0f},
         {"both below minDepth", 0.3f, 0.3f, 0.3f, 0.0f},
         {"maxDepth plays no part", 9.0f, 9.001f, 9.001f, 9.001f},
+        {"a newer NaN is no close value", 1.0f, std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f},
     };
-    const int width = static_cast<int>(std::size(pixels));
+    // Three rounds of the cases, so that some pixels are merged in blocks and some alone.
+    const int cases = static_cast<int>(std::size(pixels));
+    const int width = 3 * cases;
     DepthCameraFrame a = frame(width, 1, {});
     a.reserved1 = 7.0f;
     DepthCameraFrame b = frame(width, 1, {});
     b.minDepth = 2.0f; // the accumulated frame's minDepth decides
     b.maxAngle = 1.5f;
-    for (const auto& p : pixels) {
-        a.depths.push_back(p.a);
-        b.depths.push_back(p.b);
+    for (int i = 0; i < width; ++i) {
+        a.depths.push_back(pixels[i % cases].a);
+        b.depths.push_back(pixels[i % cases].b);
     }
     const DepthCameraFilterOptions options;
     EXPECT_FLOAT_EQ(0.005f, options.noiseThreshold);
@@ -145,9 +164,9 @@ TEST(DepthCameraFrameUtilsTest, MergeTakesCloseValuesAndZeroesTheOthers)
     filterDepthCameraFrame(options, merged, b);
 
     for (int i = 0; i < width; ++i) {
-        SCOPED_TRACE(pixels[i].name);
-        EXPECT_EQ(pixels[i].inPlace, merged.depths[i]);
-        EXPECT_EQ(pixels[i].out, out.depths[i]);
+        SCOPED_TRACE(pixels[i % cases].name);
+        EXPECT_EQ(pixels[i % cases].inPlace, merged.depths[i]) << "pixel " << i;
+        EXPECT_EQ(pixels[i % cases].out, out.depths[i]) << "pixel " << i;
     }
     for (DepthCameraFrame* result : {&merged, &out}) {
         DepthCameraFrame header = *result;

@@ -18,6 +18,51 @@ void checkSameSizes(const DepthCameraFrame& a, const DepthCameraFrame& b)
         throw std::runtime_error("frame_dimension_mismatch");
 }
 
+// Columns and pixels are walked in blocks of this many, with selects in place of branches,
+// so that the compiler can use vector instructions.
+const std::size_t kBlock = 8;
+
+// The merged value of one pixel: the stored value `s` when either is below minDepth, the
+// incoming value `n` when the two are closer than the threshold, 0 otherwise.
+inline float mergedDepth(float s, float n, float minDepth, float threshold)
+{
+    const float merged = std::fabs(n - s) < threshold ? n : 0.0f;
+    return s < minDepth ? s : (n < minDepth ? s : merged);
+}
+
+// The distance of a column after the depth `e`: e over the column's cosine when e is
+// valid and the column is still empty or e is less than the stored (divided) distance.
+inline float nearerDistance(float e, float distance, float cosine, float minDepth, float maxDepth)
+{
+    const float divided = e / cosine;
+    const float updated = distance > minDepth ? (e < distance ? divided : distance) : divided;
+    return e >= minDepth ? (e <= maxDepth ? updated : distance) : distance;
+}
+
+// Adds one row of depths to the columns' distances.
+void addRow(const float* __restrict row, const float* __restrict cosines, float* __restrict distances,
+            std::size_t width, float minDepth, float maxDepth)
+{
+    const std::size_t blocked = width - width % kBlock;
+    for (std::size_t b = 0; b < blocked; b += kBlock)
+        for (std::size_t c = b; c < b + kBlock; ++c)
+            distances[c] = nearerDistance(row[c], distances[c], cosines[c], minDepth, maxDepth);
+    for (std::size_t c = blocked; c < width; ++c)
+        distances[c] = nearerDistance(row[c], distances[c], cosines[c], minDepth, maxDepth);
+}
+
+// Merges `count` incoming depths into the stored ones (two separate arrays).
+void mergeDepths(float* __restrict stored, const float* __restrict incoming, std::size_t count,
+                 float minDepth, float threshold)
+{
+    const std::size_t blocked = count - count % kBlock;
+    for (std::size_t b = 0; b < blocked; b += kBlock)
+        for (std::size_t i = b; i < b + kBlock; ++i)
+            stored[i] = mergedDepth(stored[i], incoming[i], minDepth, threshold);
+    for (std::size_t i = blocked; i < count; ++i)
+        stored[i] = mergedDepth(stored[i], incoming[i], minDepth, threshold);
+}
+
 // The angle of every column: maxAngle first, then lower by one step per column.
 std::vector<float> columnAngles(const DepthCameraFrame& frame)
 {
@@ -62,36 +107,22 @@ void flattenDepthCameraFrame(const DepthCameraFrame& frame,
     }
     const float minDepth = frame.minDepth;
     const float maxDepth = frame.maxDepth;
-    const float* depth = frame.depths.data();
-    for (std::size_t r = 0; r < static_cast<std::size_t>(frame.height); ++r) {
-        for (std::size_t c = 0; c < width; ++c, ++depth) {
-            const float e = *depth;
-            if (!(e >= minDepth && e <= maxDepth))
-                continue;
-            // The raw depth is compared with the stored distance, which is already divided.
-            float& distance = scan[c].distance;
-            if (!(distance > minDepth) || e < distance)
-                distance = e / cosines[c];
-        }
-    }
+    const float* row = frame.depths.data();
+    std::vector<float> distances(width, 0.0f);
+    for (std::size_t r = 0; r < static_cast<std::size_t>(frame.height); ++r, row += width)
+        addRow(row, cosines.data(), distances.data(), width, minDepth, maxDepth);
+    for (std::size_t c = 0; c < width; ++c)
+        scan[c].distance = distances[c];
 }
 
 void filterDepthCameraFrame(const DepthCameraFilterOptions& options, DepthCameraFrame& accumulated,
                             const DepthCameraFrame& next)
 {
     checkSameSizes(accumulated, next);
-    const float minDepth = accumulated.minDepth;
-    const float threshold = options.noiseThreshold;
-    float* stored = accumulated.depths.data();
-    const float* incoming = next.depths.data();
-    const std::size_t count = accumulated.depths.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const float s = stored[i];
-        const float n = incoming[i];
-        if (s < minDepth || n < minDepth)
-            continue;
-        stored[i] = std::fabs(n - s) < threshold ? n : 0.0f;
-    }
+    if (&accumulated == &next)
+        return; // every pixel equals itself: nothing changes
+    mergeDepths(accumulated.depths.data(), next.depths.data(), accumulated.depths.size(),
+                accumulated.minDepth, options.noiseThreshold);
 }
 
 void filterDepthCameraFrame(const DepthCameraFilterOptions& options, const DepthCameraFrame& a,
