@@ -144,15 +144,25 @@ private:
     bool closed_ = false;
 };
 
-class LayeredMapConversionTest : public ::testing::Test
+// One connection to the robot: the platform, the faults it meets and what it sent.
+class Session
 {
-protected:
-    objects::LayeredMap read() { return detail::buildLayeredMap(platform); }
-    bool write(const objects::LayeredMap& map) { return detail::applyLayeredMap(platform, map, pose); }
+public:
+    explicit Session(RobotState& robot) : platform_(robot) {}
 
-    void failAt(std::size_t index, Fault fault) { platform.faults[index] = fault; }
-    void answerFalse(const std::string& command) { platform.answers[command] = false; }
-    std::vector<FakeRequest> requests() const { return platform.requests; }
+    objects::LayeredMap read() { return detail::buildLayeredMap(platform_); }
+    bool write(const objects::LayeredMap& map, const Pose& pose) { return detail::applyLayeredMap(platform_, map, pose); }
+
+    // The request of this index (from 0, over the whole session) meets `fault`.
+    void failAt(std::size_t index, Fault fault) { platform_.faults[index] = fault; }
+    // Requests with this command are answered false.
+    void answerFalse(const std::string& command) { platform_.answers[command] = false; }
+    // The requests sent since the last forget().
+    std::vector<FakeRequest> requests() const
+    {
+        return std::vector<FakeRequest>(platform_.requests.begin() + static_cast<std::ptrdiff_t>(forgotten_),
+                                        platform_.requests.end());
+    }
     std::vector<std::string> commands() const
     {
         std::vector<std::string> names;
@@ -160,9 +170,17 @@ protected:
             names.push_back(request.command);
         return names;
     }
+    void forget() { forgotten_ = platform_.requests.size(); }
 
+private:
+    RobotDouble platform_;
+    std::size_t forgotten_ = 0;
+};
+
+class LayeredMapConversionTest : public ::testing::Test
+{
+protected:
     RobotState robot;
-    RobotDouble platform{robot};
     const Pose pose{Location(1.0, 2.0, 0.0), Rotation(0.5, 0.0, 0.0)};
 };
 
@@ -246,17 +264,20 @@ std::vector<std::int32_t> sentIds(const FakeRequest& request)
 TEST_F(LayeredMapConversionTest, AFullReadMakesSevenRequestsAndFillsEveryLayer)
 {
     robot.walls.push_back(Line(Point(5, 5), Point(6, 6), 3)); // same id as the first wall
+    Session session(robot);
 
-    const objects::LayeredMap map = read();
+    const objects::LayeredMap map = session.read();
 
     EXPECT_EQ((std::vector<std::string>{"getknownarea", "getmapdata", "getwalls", "getlines", "getknownarea",
                                         "getmapdata", "gethomepose"}),
-              commands());
-    const std::vector<FakeRequest> sent = requests();
+              session.commands());
+    const std::vector<FakeRequest> sent = session.requests();
+    ASSERT_EQ(7u, sent.size());
     EXPECT_EQ(0, sent[1].args["type"].asInt());
     EXPECT_EQ(0, sent[1].args["kind"].asInt());
     EXPECT_EQ(1, sent[5].args["type"].asInt());
     EXPECT_EQ(20, sent[5].args["kind"].asInt());
+    EXPECT_EQ(kova::json::toJson(robot.knownArea), sent[1].args["area"]);
     EXPECT_EQ(sent[1].args["area"], sent[5].args["area"]);
     EXPECT_EQ("virtual_track", sent[3].args["usage"].asString());
 
@@ -308,6 +329,8 @@ TEST_F(LayeredMapConversionTest, AFullReadMakesSevenRequestsAndFillsEveryLayer)
 TEST_F(LayeredMapConversionTest, EachReadFailureEndsWhereItsStepSays)
 {
     const std::vector<std::string> all{"explore", "virtual_walls", "virtual_tracks", "pointsmap", "home_dock_pose"};
+    // Steps: 0 known area, 1 explore map, 2 walls, 3 tracks, 4 known area, 5 points map,
+    // 6 home pose. A closed link passes at every step.
     const struct
     {
         std::size_t step;
@@ -316,22 +339,29 @@ TEST_F(LayeredMapConversionTest, EachReadFailureEndsWhereItsStepSays)
         std::vector<std::string> layers;
     } cases[] = {
         {0, Fault::Unsupported, "UnsupportedCommandException", {}},
+        {0, Fault::Close, "ConnectionFailException", {}},
         {1, Fault::Invalid, "InvalidArgumentsException", {}},
+        {1, Fault::Close, "ConnectionFailException", {}},
         {2, Fault::Unsupported, "UnsupportedCommandException", {}},
+        {2, Fault::Close, "ConnectionFailException", {}},
         {3, Fault::Unsupported, nullptr, all},
         {3, Fault::Invalid, nullptr, all},
+        {3, Fault::Close, "ConnectionFailException", {}},
         {4, Fault::Invalid, "InvalidArgumentsException", {}},
+        {4, Fault::Close, "ConnectionFailException", {}},
         {5, Fault::Unsupported, nullptr, {"explore", "virtual_walls", "virtual_tracks", "home_dock_pose"}},
         {5, Fault::Invalid, "InvalidArgumentsException", {}},
+        {5, Fault::Close, "ConnectionFailException", {}},
         {6, Fault::Unsupported, nullptr, {"explore", "virtual_walls", "virtual_tracks", "pointsmap"}},
         {6, Fault::Invalid, "InvalidArgumentsException", {}},
+        {6, Fault::Close, "ConnectionFailException", {}},
     };
     for (const auto& c : cases) {
-        RobotDouble robotDouble(robot);
-        robotDouble.faults[c.step] = c.fault;
         SCOPED_TRACE("step " + std::to_string(c.step) + " fault " + std::to_string(static_cast<int>(c.fault)));
+        Session session(robot);
+        session.failAt(c.step, c.fault);
         try {
-            const objects::LayeredMap map = detail::buildLayeredMap(robotDouble);
+            const objects::LayeredMap map = session.read();
             EXPECT_EQ(nullptr, c.thrown);
             EXPECT_EQ(c.layers, usages(map));
             if (c.step == 3) {
@@ -340,17 +370,8 @@ TEST_F(LayeredMapConversionTest, EachReadFailureEndsWhereItsStepSays)
         } catch (const kova::system::detail::ExceptionBase& e) {
             ASSERT_NE(nullptr, c.thrown) << e.what();
             EXPECT_EQ(c.thrown, e.typeName());
+            EXPECT_EQ(c.step + 1, session.requests().size());
         }
-    }
-}
-
-TEST_F(LayeredMapConversionTest, AClosedLinkPassesAtEveryStep)
-{
-    for (std::size_t step = 0; step < 7; ++step) {
-        RobotDouble robotDouble(robot);
-        robotDouble.faults[step] = Fault::Close;
-        EXPECT_THROW(detail::buildLayeredMap(robotDouble), rp::ConnectionFailException) << "step " << step;
-        EXPECT_EQ(step + 1, robotDouble.requests.size());
     }
 }
 
@@ -358,16 +379,17 @@ TEST_F(LayeredMapConversionTest, NoPointsLayerWithoutAPointsMap)
 {
     for (const Map& reply : {Map(RobotState::exploreMap()), Map()}) {
         robot.pointsReply = reply;
-        RobotDouble robotDouble(robot);
+        Session session(robot);
         EXPECT_EQ((std::vector<std::string>{"explore", "virtual_walls", "virtual_tracks", "home_dock_pose"}),
-                  usages(detail::buildLayeredMap(robotDouble)));
+                  usages(session.read()));
     }
 }
 
 TEST_F(LayeredMapConversionTest, AnExploreReadWithoutAMapIsAParseFailure)
 {
     robot.explore = BitmapMap();
-    EXPECT_THROW(read(), rp::ParseInvalidException);
+    Session session(robot);
+    EXPECT_THROW(session.read(), rp::ParseInvalidException);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -375,14 +397,16 @@ TEST_F(LayeredMapConversionTest, AnExploreReadWithoutAMapIsAParseFailure)
 
 TEST_F(LayeredMapConversionTest, AReadMapGivenStraightBackIsWrittenInOrder)
 {
-    const objects::LayeredMap map = read();
-    platform.requests.clear();
+    Session session(robot);
+    const objects::LayeredMap map = session.read();
+    session.forget();
 
-    EXPECT_TRUE(write(map));
+    EXPECT_TRUE(session.write(map, pose));
 
     EXPECT_EQ((std::vector<std::string>{"setpose", "setmapdata", "addwalls", "addlines", "setmapdata", "sethomepose"}),
-              commands());
-    const std::vector<FakeRequest> sent = requests();
+              session.commands());
+    const std::vector<FakeRequest> sent = session.requests();
+    ASSERT_EQ(6u, sent.size());
     EXPECT_EQ(kova::json::toJson(pose), sent[0].args);
     const Json::Value& explore = sent[1].args;
     EXPECT_EQ(0, explore["type"].asInt());
@@ -395,6 +419,7 @@ TEST_F(LayeredMapConversionTest, AReadMapGivenStraightBackIsWrittenInOrder)
     EXPECT_EQ(1, sent[4].args["type"].asInt());
     EXPECT_EQ(20, sent[4].args["kind"].asInt());
     EXPECT_TRUE(sent[4].args["partially"].asBool());
+    EXPECT_EQ(2u, sent[4].args["map"]["points"].size());
     EXPECT_EQ(kova::json::toJson(robot.home), sent[5].args);
 }
 
@@ -423,18 +448,21 @@ TEST_F(LayeredMapConversionTest, ApplyEdgeCases)
          {"setpose", "sethomepose"}},
     };
     for (const auto& c : cases) {
-        platform.requests.clear();
-        EXPECT_TRUE(write(mapOf(c.layers))) << c.name;
-        EXPECT_EQ(c.commands, commands()) << c.name;
+        Session session(robot);
+        EXPECT_TRUE(session.write(mapOf(c.layers), pose)) << c.name;
+        EXPECT_EQ(c.commands, session.commands()) << c.name;
+        if (c.commands.back() == "sethomepose") {
+            EXPECT_EQ(kova::json::toJson(dock), session.requests().back().args);
+        }
     }
-    EXPECT_EQ(kova::json::toJson(dock), requests().back().args);
 }
 
 TEST_F(LayeredMapConversionTest, AGridLayerBecomesABitmapOverItsArea)
 {
-    ASSERT_TRUE(write(mapOf({gridLayer("explore")})));
-    const Json::Value package = requests().at(1).args;
-    const Map sent = kova::json::fromJson<Map>(package["map"]);
+    Session session(robot);
+    ASSERT_TRUE(session.write(mapOf({gridLayer("explore")}), pose));
+    ASSERT_EQ(2u, session.requests().size());
+    const Map sent = kova::json::fromJson<Map>(session.requests()[1].args["map"]);
     EXPECT_EQ(Eigen::Vector2f(1.0f, 2.0f), sent.getMapOrigin());
     EXPECT_EQ(Eigen::Vector2i(2, 1), sent.getMapDimension());
     EXPECT_EQ((std::vector<std::uint8_t>{7, 8}), sent.getMapData());
@@ -445,12 +473,15 @@ TEST_F(LayeredMapConversionTest, AGridLayerBecomesABitmapOverItsArea)
 
 TEST_F(LayeredMapConversionTest, LinesAreSentInKeyOrderWithTheIdOfTheirName)
 {
-    ASSERT_TRUE(write(mapOf({lineLayer("virtual_walls", {{"9", "9"}, {"10", "10"}, {"a", "7"}, {"b", "7"}}),
-                             lineLayer("virtual_tracks", {{"x", "abc"}, {"y", " -2z"}, {"z", "4294967295"}})})));
-    ASSERT_EQ(3u, requests().size());
-    EXPECT_EQ((std::vector<std::int32_t>{10, 9, 7, 7}), sentIds(requests()[1]));
-    EXPECT_EQ((std::vector<std::int32_t>{0, -2, -1}), sentIds(requests()[2]));
-    const std::vector<Line> walls = kova::json::fromJson<std::vector<Line>>(requests()[1].args);
+    Session session(robot);
+    ASSERT_TRUE(session.write(mapOf({lineLayer("virtual_walls", {{"9", "9"}, {"10", "10"}, {"a", "7"}, {"b", "7"}}),
+                                     lineLayer("virtual_tracks", {{"x", "abc"}, {"y", " -2z"}, {"z", "4294967295"}})}),
+                              pose));
+    const std::vector<FakeRequest> sent = session.requests();
+    ASSERT_EQ(3u, sent.size());
+    EXPECT_EQ((std::vector<std::int32_t>{10, 9, 7, 7}), sentIds(sent[1]));
+    EXPECT_EQ((std::vector<std::int32_t>{0, -2, -1}), sentIds(sent[2]));
+    const std::vector<Line> walls = kova::json::fromJson<std::vector<Line>>(sent[1].args);
     EXPECT_EQ(Point(0.0f, 1.0f), walls[1].endP()); // key "9" was the first entry made
 }
 
@@ -481,36 +512,37 @@ TEST_F(LayeredMapConversionTest, RejectedMapsSendNothing)
         {"a pose layer typed as points", {newLayer<objects::PoseMapLayer>("pointsmap", objects::PointsMapLayer::kMediaType)}},
     };
     for (const auto& c : cases) {
+        Session session(robot);
         try {
-            write(mapOf(c.layers));
+            session.write(mapOf(c.layers), pose);
             ADD_FAILURE() << c.name << ": accepted";
         } catch (const rp::InvalidArgumentsException& e) {
             EXPECT_NE(std::string::npos, e.message().find("entry ")) << e.message();
         }
-        EXPECT_TRUE(requests().empty()) << c.name;
+        EXPECT_TRUE(session.requests().empty()) << c.name;
     }
 }
 
 TEST_F(LayeredMapConversionTest, TheResultReportsRefusedWrites)
 {
-    const objects::LayeredMap map = read();
+    const objects::LayeredMap map = Session(robot).read();
     const struct
     {
         const char* refused;
         std::size_t sent;
     } cases[] = {{"setpose", 1}, {"setmapdata", 6}, {"addwalls", 6}, {"addlines", 6}, {"sethomepose", 6}};
     for (const auto& c : cases) {
-        RobotDouble robotDouble(robot);
-        robotDouble.answers[c.refused] = false;
-        EXPECT_FALSE(detail::applyLayeredMap(robotDouble, map, pose)) << c.refused;
-        EXPECT_EQ(c.sent, robotDouble.requests.size()) << c.refused;
+        Session session(robot);
+        session.answerFalse(c.refused);
+        EXPECT_FALSE(session.write(map, pose)) << c.refused;
+        EXPECT_EQ(c.sent, session.requests().size()) << c.refused;
     }
 }
 
 TEST_F(LayeredMapConversionTest, EachWriteFailureEndsWhereItsStepSays)
 {
-    const objects::LayeredMap map = read();
-    // Requests: 0 setpose, 1 setmapdata, 2 addwalls, 3 addlines, 4 setmapdata (points), 5 sethomepose.
+    const objects::LayeredMap map = Session(robot).read();
+    // Steps: 0 pose, 1 explore map, 2 walls, 3 tracks, 4 points map, 5 home pose.
     const struct
     {
         std::size_t step;
@@ -530,17 +562,17 @@ TEST_F(LayeredMapConversionTest, EachWriteFailureEndsWhereItsStepSays)
         {5, Fault::Close, "ConnectionFailException"},
     };
     for (const auto& c : cases) {
-        RobotDouble robotDouble(robot);
-        robotDouble.faults[c.step] = c.fault;
         SCOPED_TRACE("step " + std::to_string(c.step) + " fault " + std::to_string(static_cast<int>(c.fault)));
+        Session session(robot);
+        session.failAt(c.step, c.fault);
         try {
-            EXPECT_FALSE(detail::applyLayeredMap(robotDouble, map, pose));
+            EXPECT_FALSE(session.write(map, pose));
             EXPECT_EQ(nullptr, c.thrown);
-            EXPECT_EQ(6u, robotDouble.requests.size());
+            EXPECT_EQ(6u, session.requests().size());
         } catch (const kova::system::detail::ExceptionBase& e) {
             ASSERT_NE(nullptr, c.thrown) << e.what();
             EXPECT_EQ(c.thrown, e.typeName());
-            EXPECT_EQ(c.step + 1, robotDouble.requests.size());
+            EXPECT_EQ(c.step + 1, session.requests().size());
         }
     }
 }
