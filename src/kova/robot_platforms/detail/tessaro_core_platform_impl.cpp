@@ -2,7 +2,9 @@
 
 #include <kova/robot_platforms/detail/feature_request.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
+#include <kova/robot_platforms/tessaro_diagnosis_provider.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
+#include <kova/robot_platforms/tessaro_movement_controller.h>
 
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
@@ -67,6 +69,16 @@ objects::UpdateProgress TessaroCorePlatformImpl::getUpdateProgress()
 {
     return requestAndWait<objects::UpdateProgress>(
         boost::bind(&TessaroTcpClient::getFirmwareProgress, client, boost::placeholders::_1));
+}
+
+boost::shared_ptr<features::DiagnosisProvider> TessaroCorePlatformImpl::createDiagnosisProvider()
+{
+    return boost::make_shared<TessaroDiagnosisProvider>(client);
+}
+
+boost::shared_ptr<features::MovementController> TessaroCorePlatformImpl::createMovementController()
+{
+    return boost::make_shared<TessaroMovementController>(client);
 }
 
 }}} // namespace kova::robot_platforms::detail

@@ -2,8 +2,10 @@
 
 #include <kova/core/detail/robot_platform_impl.h>
 #include <kova/features/artifact_provider.h>
+#include <kova/features/diagnosis_provider.h>
 #include <kova/features/impact_sensor.h>
 #include <kova/features/location_provider.h>
+#include <kova/features/movement_controller.h>
 #include <kova/features/motion_planner.h>
 #include <kova/features/statistics_provider.h>
 #include <kova/features/sweep_motion_planner.h>
@@ -52,6 +54,10 @@ public:
     objects::UpdateInfo getUpdateInfo();
     bool startFirmwareUpdate();
     objects::UpdateProgress getUpdateProgress();
+
+    // New feature objects over this platform's client.
+    boost::shared_ptr<features::DiagnosisProvider> createDiagnosisProvider();
+    boost::shared_ptr<features::MovementController> createMovementController();
 
 private:
     boost::shared_ptr<TessaroTcpClient> client;
