@@ -121,6 +121,80 @@ TEST(TessaroCorePlatformConnectTest, APeerThatNeverCompletesTheHandshakeTimesOut
     EXPECT_LE(elapsed, std::chrono::milliseconds(timeoutMs + 1000));
 }
 
+Json::Value actionRecord(unsigned int id, const std::string& name, int type)
+{
+    Json::Value record;
+    record["timestamp"] = 1700000000;
+    record["id"] = id;
+    record["action_name"] = name;
+    record["action_type"] = type;
+    return record;
+}
+
+Json::Value statusCode(int code)
+{
+    Json::Value result;
+    result["code"] = code;
+    return result;
+}
+
+TEST_F(TessaroCorePlatformTest, AMotionIsPolledToItsEndAndAnotherIsCancelled)
+{
+    fake.answer("moveby", FakeReply::result(actionRecord(7, "MoveAction", 1)));
+    fake.answer("actionstatus", FakeReply::result(statusCode(1)));
+    fake.answer("actionstatus", FakeReply::result(statusCode(2)));
+
+    const kova::actions::MoveAction motion = platform.moveBy(kova::core::Direction(1));
+    ASSERT_FALSE(motion.isEmpty());
+    EXPECT_EQ(7u, motion.getActionId());
+    kova::core::ActionStatus status = kova::core::ActionStatusWaitingForStart;
+    for (int poll = 0; poll < 5 && status != kova::core::ActionStatusFinished; ++poll)
+        status = motion.getStatus();
+    EXPECT_EQ(kova::core::ActionStatusFinished, status);
+
+    fake.answer("moveto", FakeReply::result(actionRecord(8, "MoveAction", 1)));
+    fake.answer("cancelaction", FakeReply::result(parseJson(R"({"code":0,"codestr":"done"})")));
+    const kova::actions::MoveAction second = platform.moveTo(kova::core::Location(1.0, 2.0, 0.0), false, true);
+    EXPECT_EQ(8u, second.getActionId());
+    second.cancel();
+
+    const std::vector<kova_test::FakeRequest> sent = fake.requests();
+    EXPECT_EQ((std::vector<std::string>{"moveby", "actionstatus", "actionstatus", "moveto", "cancelaction"}),
+              commands());
+    EXPECT_EQ(1, sent[0].args["direction"].asInt());
+    EXPECT_EQ(7u, sent[1].args["id"].asUInt());
+    EXPECT_EQ(8u, sent[4].args["id"].asUInt());
+}
+
+TEST_F(TessaroCorePlatformTest, TheSweepOperationsReachTheSweepPlanner)
+{
+    ASSERT_TRUE(platform.getSweepMotionPlanner());
+    fake.answer("startsweep", FakeReply::result(actionRecord(11, "SweepAction", 4)));
+    fake.answer("sweepspot", FakeReply::result(actionRecord(12, "SweepSpotAction", 5)));
+    fake.answer("backhome", FakeReply::result(actionRecord(13, "BackHomeAction", 3)));
+    fake.answer("getsweeparea", FakeReply::result(Json::Value(12.5)));
+
+    EXPECT_EQ(11u, platform.startSweep().getActionId());
+    EXPECT_EQ(12u, platform.sweepSpot(kova::core::Location(1.0, 1.0, 0.0)).getActionId());
+    EXPECT_EQ("BackHomeAction", platform.goHome().getActionName());
+    EXPECT_EQ(12.5f, platform.getSweepArea());
+    EXPECT_EQ((std::vector<std::string>{"startsweep", "sweepspot", "backhome", "getsweeparea"}), commands());
+}
+
+TEST_F(TessaroCorePlatformTest, AnActionMadeFromARecordUsesThePlatformsClient)
+{
+    kova::robot_platforms::detail::objects::MoveActionInfo info;
+    info.id = 21;
+    info.action_name = "MoveAction";
+    info.action_type = 1;
+    fake.answer("cancelaction", FakeReply::result(parseJson(R"({"code":0,"codestr":"done"})")));
+
+    kova::robot_platforms::createActionFromInfo(platform, info).cancel();
+
+    ASSERT_EQ(1u, fake.requests().size());
+    EXPECT_EQ(21u, fake.requests()[0].args["id"].asUInt());
+}
+
 TEST_F(TessaroCorePlatformTest, TheFirmwareUpdateOperationsSendTheirCommands)
 {
     fake.answer("getfirmwareinfo",

@@ -1,6 +1,8 @@
 #include <kova/robot_platforms/tessaro_core_platform.h>
 
+#include <kova/robot_platforms/detail/tessaro_action_factory.h>
 #include <kova/robot_platforms/detail/tessaro_core_platform_impl.h>
+#include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
 #include <kova/system/detail/require_impl.h>
 
@@ -174,6 +176,101 @@ features::motion_planner::Path TessaroCorePlatform::getRobotTrack(int count) con
     return impl("getRobotTrack")->getMotionPlanner().getRobotTrack(count);
 }
 
+std::vector<features::location_provider::MapType> TessaroCorePlatform::getAvailableMaps() const
+{
+    return impl("getAvailableMaps")->getLocationProvider().getAvailableMaps();
+}
+
+features::location_provider::Map TessaroCorePlatform::getMap(features::location_provider::MapType type, core::Rectangle area, features::location_provider::MapKind kind) const
+{
+    return impl("getMap")->getLocationProvider().getMap(type, area, kind);
+}
+
+bool TessaroCorePlatform::setMap(const features::location_provider::Map& map, features::location_provider::MapType type, features::location_provider::MapKind kind, bool partially) const
+{
+    return impl("setMap")->getLocationProvider().setMap(map, type, kind, partially);
+}
+
+bool TessaroCorePlatform::setMapAndPose(const core::Pose& pose, const features::location_provider::Map& map, features::location_provider::MapType type, features::location_provider::MapKind kind, bool partially) const
+{
+    return impl("setMapAndPose")->getLocationProvider().setMapAndPose(pose, map, type, kind, partially);
+}
+
+core::Rectangle TessaroCorePlatform::getKnownArea(features::location_provider::MapType type, features::location_provider::MapKind kind) const
+{
+    return impl("getKnownArea")->getLocationProvider().getKnownArea(type, kind);
+}
+
+bool TessaroCorePlatform::clearMap() const
+{
+    return impl("clearMap")->getLocationProvider().clearMap();
+}
+
+bool TessaroCorePlatform::clearMap(features::location_provider::MapKind kind) const
+{
+    return impl("clearMap")->getLocationProvider().clearMap(kind);
+}
+
+core::Location TessaroCorePlatform::getLocation() const
+{
+    return impl("getLocation")->getLocationProvider().getLocation();
+}
+
+core::Pose TessaroCorePlatform::getPose() const
+{
+    return impl("getPose")->getLocationProvider().getPose();
+}
+
+bool TessaroCorePlatform::setPose(const core::Pose& pose) const
+{
+    return impl("setPose")->getLocationProvider().setPose(pose);
+}
+
+bool TessaroCorePlatform::getMapLocalization() const
+{
+    return impl("getMapLocalization")->getLocationProvider().getMapLocalization();
+}
+
+bool TessaroCorePlatform::setMapLocalization(bool enable) const
+{
+    return impl("setMapLocalization")->getLocationProvider().setMapLocalization(enable);
+}
+
+bool TessaroCorePlatform::getMapUpdate(features::location_provider::MapKind kind) const
+{
+    return impl("getMapUpdate")->getLocationProvider().getMapUpdate(kind);
+}
+
+bool TessaroCorePlatform::setMapUpdate(bool enable, features::location_provider::MapKind kind) const
+{
+    return impl("setMapUpdate")->getLocationProvider().setMapUpdate(enable, kind);
+}
+
+int TessaroCorePlatform::getLocalizationQuality() const
+{
+    return impl("getLocalizationQuality")->getLocationProvider().getLocalizationQuality();
+}
+
+features::location_provider::PointPDF TessaroCorePlatform::getAuxLocation() const
+{
+    return impl("getAuxLocation")->getLocationProvider().getAuxLocation();
+}
+
+core::Pose TessaroCorePlatform::getHomePose() const
+{
+    return impl("getHomePose")->getLocationProvider().getHomePose();
+}
+
+bool TessaroCorePlatform::setHomePose(core::Pose pose) const
+{
+    return impl("setHomePose")->getLocationProvider().setHomePose(pose);
+}
+
+features::location_provider::AuxLocalizationStatus TessaroCorePlatform::getAuxLocalizationStatus( features::location_provider::AuxLocalizationSource source) const
+{
+    return impl("getAuxLocalizationStatus")->getLocationProvider().getAuxLocalizationStatus(source);
+}
+
 actions::SweepMoveAction TessaroCorePlatform::startSweep() const
 {
     return requireSweepPlanner(impl("startSweep")->getSweepMotionPlanner(),
@@ -215,6 +312,12 @@ bool TessaroCorePlatform::startFirmwareUpdate() const
 detail::objects::UpdateProgress TessaroCorePlatform::getUpdateProgress() const
 {
     return impl("getUpdateProgress")->getUpdateProgress();
+}
+
+actions::MoveAction createActionFromInfo(TessaroCorePlatform platform, const detail::objects::MoveActionInfo& info)
+{
+    const boost::shared_ptr<detail::TessaroAsyncClient> client = platform.getClient();
+    return detail::createActionFromInfo(client, info);
 }
 
 }} // namespace kova::robot_platforms

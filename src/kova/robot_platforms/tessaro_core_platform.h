@@ -10,6 +10,7 @@
 #include <kova/features/statistics_provider.h>
 #include <kova/features/sweep_motion_planner.h>
 #include <kova/features/system_resource.h>
+#include <kova/robot_platforms/objects/move_action_info.h>
 #include <kova/robot_platforms/objects/update_info.h>
 #include <kova/robot_platforms/objects/update_progress.h>
 
@@ -60,6 +61,33 @@ public:
     features::ImpactSensor getImpactSensor() const;
     features::StatisticsProvider getStatisticsProvider() const;
 
+    // Location provider.
+    std::vector<features::location_provider::MapType> getAvailableMaps() const;
+    features::location_provider::Map getMap(features::location_provider::MapType type, core::Rectangle area,
+                                            features::location_provider::MapKind kind) const;
+    bool setMap(const features::location_provider::Map& map, features::location_provider::MapType type,
+                features::location_provider::MapKind kind, bool partially) const;
+    bool setMapAndPose(const core::Pose& pose, const features::location_provider::Map& map,
+                       features::location_provider::MapType type, features::location_provider::MapKind kind,
+                       bool partially) const;
+    core::Rectangle getKnownArea(features::location_provider::MapType type,
+                                 features::location_provider::MapKind kind) const;
+    bool clearMap() const;
+    bool clearMap(features::location_provider::MapKind kind) const;
+    core::Location getLocation() const;
+    core::Pose getPose() const;
+    bool setPose(const core::Pose& pose) const;
+    bool getMapLocalization() const;
+    bool setMapLocalization(bool enable) const;
+    bool getMapUpdate(features::location_provider::MapKind kind) const;
+    bool setMapUpdate(bool enable, features::location_provider::MapKind kind) const;
+    int getLocalizationQuality() const;
+    features::location_provider::PointPDF getAuxLocation() const;
+    core::Pose getHomePose() const;
+    bool setHomePose(core::Pose pose) const;
+    features::location_provider::AuxLocalizationStatus getAuxLocalizationStatus(
+        features::location_provider::AuxLocalizationSource source) const;
+
     // Motion planner.
     actions::MoveAction moveTo(const std::vector<core::Location>& locations, bool appending, bool isMilestone) const;
     actions::MoveAction moveTo(const core::Location& location, bool appending, bool isMilestone) const;
@@ -98,5 +126,9 @@ private:
     // The implementation for `operation`; std::logic_error on an empty handle.
     boost::shared_ptr<detail::TessaroCorePlatformImpl> impl(const char* operation) const;
 };
+
+// The action of an action record over the platform's client, whose later requests go
+// through that client.
+actions::MoveAction createActionFromInfo(TessaroCorePlatform platform, const detail::objects::MoveActionInfo& info);
 
 }} // namespace kova::robot_platforms

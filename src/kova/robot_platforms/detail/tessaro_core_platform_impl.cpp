@@ -1,6 +1,8 @@
 #include <kova/robot_platforms/detail/tessaro_core_platform_impl.h>
 
 #include <kova/robot_platforms/detail/feature_request.h>
+#include <kova/robot_platforms/detail/tessaro_location_provider_impl.h>
+#include <kova/robot_platforms/detail/tessaro_sweep_motion_planner_impl.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 #include <kova/robot_platforms/tessaro_diagnosis_provider.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
@@ -19,6 +21,8 @@ const char* const kSweepPlannerName = "kova.features.sweep_motion_planner";
 
 TessaroCorePlatformImpl::TessaroCorePlatformImpl()
     : client(boost::make_shared<TessaroTcpClient>())
+    , locationProvider(boost::make_shared<TessaroLocationProviderImpl>(client))
+    , motionPlanner(boost::make_shared<TessaroSweepMotionPlannerImpl>(client))
 {
 }
 
