@@ -13,9 +13,7 @@
 // - before tessaroErrorHandlerLogger: the core platform's logger
 //   ("kova.robot_platforms.TessaroCorePlatform");
 // - between the event texts and tessaroTcpConnectionHandlerLogger: the agent platform's
-//   logger ("kova.robot_platforms.TessaroAgentPlatform");
-// - between tessaroTcpConnectionHandlerLogger and defaultLogManager: the two loggers of the
-//   agent's HTTPS transport, both "kova.robot_platforms.detail.TessaroHttpsConnection".
+//   logger ("kova.robot_platforms.TessaroAgentPlatform").
 
 namespace kova { namespace system { namespace detail {
 
@@ -39,6 +37,8 @@ const std::string SWEEP_RELOCALIZATION("SWEEP_RELOCALIZATION");
 namespace kova { namespace system { namespace detail {
 
 util::Logger tessaroTcpConnectionHandlerLogger(std::string("kova.robot_platforms.detail.TessaroTcpConnection"));
+util::Logger tessaroHttpsConnectionLogger(std::string("kova.robot_platforms.detail.TessaroHttpsConnection"));
+util::Logger tessaroHttpsConnectionHandlerLogger(std::string("kova.robot_platforms.detail.TessaroHttpsConnection"));
 DefaultLogManagerHolder defaultLogManager;
 util::Logger thisThreadLogger(std::string("kova.system.this_thread"));
 boost::mutex curlGlobalInitMutex;
