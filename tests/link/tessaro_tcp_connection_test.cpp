@@ -14,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -337,6 +338,38 @@ TEST_F(Link, GarbageFramesAreDroppedAndTheLinkStaysUp)
     EXPECT_EQ(warnings[2], "Received illegal response: " + parse("[1,2]").toStyledString());
     EXPECT_EQ(warnings[3], "Received illegal response: " + parse("{}").toStyledString());
     EXPECT_EQ(warnings[4].rfind("Received illegal response: ", 0), 0u);
+}
+
+// The connect outcome is reported once: a callback that throws leaves the link up, and the
+// request it made is answered, not failed by a second report.
+TEST_F(Link, AConnectCallbackThatThrowsIsReportedOnceAndTheLinkStaysUp)
+{
+    kova_test::ScopedLogCapture capture(kova::system::util::log_level::error);
+    fake.respond([](const kova_test::FakeRequest& r) {
+        Json::Value result(Json::objectValue);
+        result["echo"] = r.command;
+        return std::vector<FakeReply>{FakeReply::result(result)};
+    });
+    connection->connect("127.0.0.1", fake.port(), [this](const boost::system::error_code& ec) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            connectResults.push_back(ec);
+        }
+        changed.notify_all();
+        connection->sendRequest(request("inside"), outcomes.completion());
+        throw std::runtime_error("caller failure");
+    });
+    connection->startIoThread();
+    ASSERT_TRUE(outcomes.waitFor(1));
+    connection->sendRequest(request("next"), outcomes.completion());
+    ASSERT_TRUE(outcomes.waitFor(2));
+    for (const Outcome& o : outcomes.get()) {
+        EXPECT_FALSE(o.ec) << o.command;
+        EXPECT_EQ(o.result["echo"].asString(), o.command);
+    }
+    ASSERT_EQ(connectResults.size(), 1u);
+    EXPECT_FALSE(connectResults[0]);
+    EXPECT_EQ(capture.messages(kChannel), std::vector<std::string>{"A connect callback threw: caller failure"});
 }
 
 TEST_F(Link, RefusedConnectFailsEveryLaterRequestAtOnce)

@@ -142,8 +142,7 @@ void TessaroTcpConnection::connect(const std::string& host, int port, ConnectCal
             return;
         }
     }
-    if (callback)
-        callback(make_error_code(tessaro::already_connected));
+    report(callback, make_error_code(tessaro::already_connected));
 }
 
 void TessaroTcpConnection::sendRequest(const TessaroTcpRequestPtr& request, Completion completion)
@@ -258,8 +257,7 @@ void TessaroTcpConnection::onConnected()
         state_ = Connected;
         callback = connectCallback_;
     }
-    if (callback)
-        callback(boost::system::error_code());
+    report(callback, boost::system::error_code());
 }
 
 void TessaroTcpConnection::onConnectError(const boost::system::error_code& ec)
@@ -272,8 +270,7 @@ void TessaroTcpConnection::onConnectError(const boost::system::error_code& ec)
     // Failed before the callback runs, so a request made once it has reported the failure
     // fails at once.
     const Table failed = markFailed(ec);
-    if (callback)
-        callback(ec);
+    report(callback, ec);
     completeAll(failed, ec);
 }
 
@@ -347,6 +344,19 @@ boost::system::error_code TessaroTcpConnection::statusOf(const Json::Value& resu
         return codeOfStatusWord(word);
     } catch (const std::exception&) {
         return boost::system::errc::make_error_code(boost::system::errc::invalid_argument);
+    }
+}
+
+void TessaroTcpConnection::report(const ConnectCallback& callback, const boost::system::error_code& ec)
+{
+    if (!callback)
+        return;
+    try {
+        callback(ec);
+    } catch (const std::exception& e) {
+        tessaroTcpConnectionLogger().error("A connect callback threw: %s", e.what());
+    } catch (...) {
+        tessaroTcpConnectionLogger().error("A connect callback threw");
     }
 }
 

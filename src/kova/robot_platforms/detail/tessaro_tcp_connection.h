@@ -104,6 +104,8 @@ private:
     // requests nobody waits for any more do not pile up. Scans the table only once the
     // earliest deadline in it has passed.
     void takeExpired(boost::chrono::steady_clock::time_point now, std::vector<RequestContext>& expired);
+    // Calls the connect callback, if any; an exception from it is logged, not passed on.
+    static void report(const ConnectCallback& callback, const boost::system::error_code& ec);
     static void complete(const RequestContext& context, const boost::system::error_code& ec,
                          const TessaroTcpResponse& response);
 

@@ -198,8 +198,10 @@ void TcpClient<H, N>::handleConnect(const boost::system::error_code& ec)
         connectNext();
         return;
     }
-    handler_->onConnected(this->shared_from_this(), currentEndpoint_);
+    // Connected before the event: a handler that throws fails an open link, and the connect
+    // outcome, once reported, is never reported again as a failure.
     setState(Connected);
+    handler_->onConnected(this->shared_from_this(), currentEndpoint_);
     readSome();
     startSend();
 }
