@@ -13,9 +13,11 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -444,6 +446,50 @@ TEST_F(Link, PeerResetFailsPendingRequests)
     ASSERT_TRUE(outcomes.waitFor(2));
     for (const Outcome& o : outcomes.get())
         EXPECT_EQ(o.ec, boost::asio::error::connection_reset);
+}
+
+// A peer that breaks the link while writes are in flight: the aborted or refused writes
+// that follow the first failure do not replace it, for pending and later requests alike.
+TEST(TessaroTcpConnectionFailure, EveryRequestGetsTheFirstCause)
+{
+    // Which of these the link reports first depends on where the reader and the writer are.
+    const std::vector<boost::system::error_code> causes = {
+        boost::asio::error::connection_reset, boost::asio::error::broken_pipe, boost::asio::error::eof};
+    const std::pair<const char*, FakeReply> cases[] = {{"reset", FakeReply::reset()},
+                                                        {"close", FakeReply::close()}};
+    Json::Value args(Json::objectValue);
+    args["padding"] = std::string(64 * 1024, 'x');
+    for (const auto& c : cases) {
+        FakeController fake;
+        fake.answer("boom", c.second);
+        Outcomes outcomes;
+        auto connection = boost::make_shared<TessaroTcpConnection>();
+        connection->connect("127.0.0.1", fake.port(), TessaroTcpConnection::ConnectCallback());
+        connection->startIoThread();
+        const int threads = 8;
+        const int perThread = 100;
+        std::vector<std::thread> senders;
+        for (int t = 0; t < threads; ++t) {
+            senders.emplace_back([&, t]() {
+                for (int i = 0; i < perThread; ++i) {
+                    connection->sendRequest(request(t == 0 && i == perThread / 10 ? "boom" : "load", args),
+                                            outcomes.completion());
+                }
+            });
+        }
+        for (std::thread& sender : senders)
+            sender.join();
+        ASSERT_TRUE(outcomes.waitFor(threads * perThread)) << c.first;
+        connection->sendRequest(request("after"), outcomes.completion());
+        const std::vector<Outcome> got = outcomes.get();
+        ASSERT_EQ(got.size(), std::size_t(threads * perThread + 1)) << c.first;
+        const boost::system::error_code first = got.front().ec;
+        EXPECT_NE(std::find(causes.begin(), causes.end(), first), causes.end()) << c.first << ": " << first.message();
+        for (const Outcome& o : got)
+            ASSERT_EQ(o.ec, first) << c.first << ": " << o.command << " got " << o.ec.message();
+        connection->disconnect();
+        connection->joinIoThread();
+    }
 }
 
 TEST_F(Link, DestroyingTheConnectionAbortsWhatIsStillPending)

@@ -269,9 +269,10 @@ void TessaroTcpConnection::onConnectError(const boost::system::error_code& ec)
     }
     // Failed before the callback runs, so a request made once it has reported the failure
     // fails at once.
-    const Table failed = markFailed(ec);
-    report(callback, ec);
-    completeAll(failed, ec);
+    boost::system::error_code cause;
+    const Table failed = markFailed(ec, cause);
+    report(callback, cause);
+    completeAll(failed, cause);
 }
 
 void TessaroTcpConnection::onDisconnected(const boost::system::error_code& ec) { failAll(ec); }
@@ -281,16 +282,22 @@ void TessaroTcpConnection::onConnectionLost() { failAll(make_error_code(tessaro:
 void TessaroTcpConnection::failAll(const boost::system::error_code& ec)
 {
     // A failed connection always reports an error, even when told to fail with none.
-    const boost::system::error_code code = ec ? ec : make_error_code(tessaro::connection_fail);
-    completeAll(markFailed(code), code);
+    boost::system::error_code cause;
+    const Table failed = markFailed(ec ? ec : make_error_code(tessaro::connection_fail), cause);
+    completeAll(failed, cause);
 }
 
-TessaroTcpConnection::Table TessaroTcpConnection::markFailed(const boost::system::error_code& ec)
+TessaroTcpConnection::Table TessaroTcpConnection::markFailed(const boost::system::error_code& ec,
+                                                             boost::system::error_code& cause)
 {
     Table failed;
     boost::mutex::scoped_lock lock(mutex_);
+    // The first failure is the cause; what the broken link reports after it (an aborted or
+    // refused write) is not.
+    if (state_ != Failed)
+        lastError_ = ec;
     state_ = Failed;
-    lastError_ = ec;
+    cause = lastError_;
     failed.swap(pending_);
     waiting_.clear();
     return failed;

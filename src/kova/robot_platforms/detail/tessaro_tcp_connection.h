@@ -25,8 +25,8 @@ namespace kova { namespace robot_platforms { namespace detail {
 //
 // Thread-safety: connect and sendRequest may be called from any thread; the transport
 // events run on the I/O thread. One mutex guards the table, the identifiers, the state and
-// the last error; no completion is ever called while it is held. A completion may make new
-// requests. Always owned by boost::shared_ptr.
+// the connection's error; no completion is ever called while it is held. A completion may
+// make new requests. Always owned by boost::shared_ptr.
 class TessaroTcpConnection : public TessaroTcpTransport
 {
 public:
@@ -75,7 +75,8 @@ public:
     void onConnectionLost();
     // Takes one parsed packet; the result moves from it into the response.
     void onResponse(Json::Value&& value);
-    // Fails the connection for good and completes every pending request with `ec`.
+    // Fails the connection for good and completes every pending request with its error:
+    // `ec` for the first failure, the first failure's error for any later one.
     void failAll(const boost::system::error_code& ec);
 
     // The status of a result: success unless it is an object with "code" 0 and a "codestr"
@@ -97,8 +98,9 @@ private:
     // Completes the head with the identifier and hands the bytes to the transport.
     void send(std::uint32_t requestId, Bytes&& head);
     std::uint32_t takeIdentifier();
-    // Enters the failed state for good with `ec` and takes every pending request out.
-    Table markFailed(const boost::system::error_code& ec);
+    // Enters the failed state for good and takes every pending request out. `cause` is the
+    // connection's error: `ec` when this is the first failure, else the first one's.
+    Table markFailed(const boost::system::error_code& ec, boost::system::error_code& cause);
     static void completeAll(const Table& failed, const boost::system::error_code& ec);
     // Moves the requests whose deadline has passed out of the table (mutex held), so that
     // requests nobody waits for any more do not pile up. Scans the table only once the
@@ -119,7 +121,7 @@ private:
     ConnectCallback connectCallback_;
     bool connectStarted_; // connect has been called (its callback may be empty)
     int state_;
-    boost::system::error_code lastError_;
+    boost::system::error_code lastError_; // the first failure's
 };
 
 }}} // namespace kova::robot_platforms::detail
