@@ -40,6 +40,7 @@ struct Outcome
     std::string command;
     std::uint32_t requestId;
     Json::Value result;
+    std::thread::id thread;
 };
 
 // Collects the outcomes of requests, each tagged by the order in which it completed.
@@ -52,7 +53,8 @@ public:
                       const TessaroTcpResponse& response) {
             {
                 std::lock_guard<std::mutex> lock(mutex_);
-                outcomes_.push_back(Outcome{ec, request.command(), response.requestId(), response.result()});
+                outcomes_.push_back(Outcome{ec, request.command(), response.requestId(), response.result(),
+                                             std::this_thread::get_id()});
             }
             changed_.notify_all();
         };
@@ -513,23 +515,37 @@ TEST_F(Link, DestroyingTheConnectionAbortsWhatIsStillPending)
 
 namespace {
 
-TEST(TessaroTcpConnectionExpiry, RequestsPastTheirDeadlineCompleteWithTheTimeOutCode)
+// A silent controller: each request is completed with the time-out code on the I/O thread
+// at its own deadline, earliest first, with nothing else sent; one within its time-out
+// stays pending until the link ends.
+TEST_F(Link, RequestsPastTheirDeadlineCompleteWithTheTimeOutCodeOnTheIoThread)
 {
-    Outcomes outcomes;  // outlives the connection, whose destructor aborts what is pending
-    const boost::shared_ptr<TessaroTcpConnection> connection = boost::make_shared<TessaroTcpConnection>();
-    connection->sendRequest(request("abandoned"), 0, outcomes.completion());
+    std::thread::id ioThread;
+    connection->connect("127.0.0.1", fake.port(), [&](const boost::system::error_code&) {
+        std::lock_guard<std::mutex> lock(mutex);
+        ioThread = std::this_thread::get_id();
+        connectResults.emplace_back();
+        changed.notify_all();
+    });
+    connection->startIoThread();
+    ASSERT_TRUE(waitConnected());
     connection->sendRequest(request("waiting"), outcomes.completion());
-    ASSERT_EQ(1u, outcomes.get().size());  // before the second registration returned
-    EXPECT_EQ("abandoned", outcomes.get()[0].command);
-    EXPECT_EQ(boost::system::error_code(tessaro::connection_timeout), outcomes.get()[0].ec);
-    connection->sendRequest(request("third"), outcomes.completion());
-    EXPECT_EQ(1u, outcomes.get().size());  // the second is within its time-out
-    // A deadline earlier than every one still pending is found too.
-    connection->sendRequest(request("short"), 0, outcomes.completion());
-    connection->sendRequest(request("fifth"), outcomes.completion());
-    ASSERT_EQ(2u, outcomes.get().size());
-    EXPECT_EQ("short", outcomes.get()[1].command);
-    EXPECT_EQ(boost::system::error_code(tessaro::connection_timeout), outcomes.get()[1].ec);
+    connection->sendRequest(request("later"), 400, outcomes.completion());
+    connection->sendRequest(request("sooner"), 100, outcomes.completion());
+    ASSERT_TRUE(fake.waitForRequests(3));
+    ASSERT_TRUE(outcomes.waitFor(2));
+    std::vector<Outcome> got = outcomes.get();
+    EXPECT_EQ(got[0].command, "sooner");
+    EXPECT_EQ(got[1].command, "later");
+    for (const Outcome& o : got) {
+        EXPECT_EQ(o.ec, make_error_code(tessaro::connection_timeout));
+        EXPECT_EQ(o.thread, ioThread);
+    }
+    connection->disconnect();
+    connection->joinIoThread(); // the timer does not keep the thread alive past the link
+    ASSERT_EQ(outcomes.get().size(), 3u);
+    EXPECT_EQ(outcomes.get()[2].command, "waiting");
+    EXPECT_EQ(outcomes.get()[2].ec, boost::asio::error::operation_aborted);
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include <kova/robot_platforms/detail/tessaro_tcp_connection_log.h>
 #include <kova/system/util/log_level.h>
 
+#include <boost/asio/post.hpp>
+#include <boost/pointer_cast.hpp>
+#include <boost/weak_ptr.hpp>
 #include <json/writer.h>
 
 #include <algorithm>
@@ -119,7 +122,9 @@ TessaroTcpConnection::TessaroTcpConnection()
       nextId_(static_cast<std::uint32_t>(identifiers_()) << 16),
       earliestDeadline_(boost::chrono::steady_clock::time_point::max()),
       connectStarted_(false),
-      state_(Connecting)
+      state_(Connecting),
+      expiryTimer_(ioContext()),
+      expiryArmedFor_(boost::chrono::steady_clock::time_point::max())
 {
 }
 
@@ -172,15 +177,15 @@ void TessaroTcpConnection::registerRequest(const RequestContext& context)
 void TessaroTcpConnection::enter(RequestContext&& context, Bytes&& head)
 {
     boost::system::error_code failure;
-    std::vector<RequestContext> expired;
     std::uint32_t id = 0;
     bool sendNow = false;
+    bool earliest = false;
     {
         boost::mutex::scoped_lock lock(mutex_);
         if (state_ != Failed) {
-            takeExpired(boost::chrono::steady_clock::now(), expired);
             id = takeIdentifier();
             context.requestId = id;
+            earliest = context.deadline < earliestDeadline_;
             earliestDeadline_ = std::min(earliestDeadline_, context.deadline);
             pending_.emplace(id, std::move(context));
             if (state_ == Connected)
@@ -195,11 +200,69 @@ void TessaroTcpConnection::enter(RequestContext&& context, Bytes&& head)
     // keep theirs.
     if (sendNow)
         send(id, std::move(head));
+    if (earliest)
+        scheduleExpiry();
+    if (failure)
+        complete(context, failure, TessaroTcpResponse());
+}
+
+void TessaroTcpConnection::scheduleExpiry()
+{
+    boost::weak_ptr<TessaroTcpConnection> weakSelf =
+        boost::static_pointer_cast<TessaroTcpConnection>(shared_from_this());
+    boost::asio::post(ioContext(), [weakSelf]() {
+        if (boost::shared_ptr<TessaroTcpConnection> self = weakSelf.lock())
+            self->armExpiry();
+    });
+}
+
+void TessaroTcpConnection::armExpiry()
+{
+    boost::chrono::steady_clock::time_point next;
+    {
+        boost::mutex::scoped_lock lock(mutex_);
+        if (state_ == Failed)
+            return;
+        next = earliestDeadline_;
+    }
+    if (next >= expiryArmedFor_)
+        return;
+    expiryArmedFor_ = next;
+    expiryTimer_.expires_at(next);
+    boost::weak_ptr<TessaroTcpConnection> weakSelf =
+        boost::static_pointer_cast<TessaroTcpConnection>(shared_from_this());
+    expiryTimer_.async_wait([weakSelf](const boost::system::error_code& ec) {
+        if (boost::shared_ptr<TessaroTcpConnection> self = weakSelf.lock())
+            self->handleExpiry(ec);
+    });
+}
+
+void TessaroTcpConnection::handleExpiry(const boost::system::error_code& ec)
+{
+    if (ec == boost::asio::error::operation_aborted)
+        return; // set for an earlier deadline, or ended
+    expiryArmedFor_ = boost::chrono::steady_clock::time_point::max();
+    std::vector<RequestContext> expired;
+    {
+        boost::mutex::scoped_lock lock(mutex_);
+        takeExpired(boost::chrono::steady_clock::now(), expired);
+    }
     const TessaroTcpResponse none;
     for (const RequestContext& old : expired)
         complete(old, make_error_code(tessaro::connection_timeout), none);
-    if (failure)
-        complete(context, failure, none);
+    armExpiry();
+}
+
+void TessaroTcpConnection::cancelExpiry()
+{
+    boost::weak_ptr<TessaroTcpConnection> weakSelf =
+        boost::static_pointer_cast<TessaroTcpConnection>(shared_from_this());
+    boost::asio::post(ioContext(), [weakSelf]() {
+        if (boost::shared_ptr<TessaroTcpConnection> self = weakSelf.lock()) {
+            self->expiryTimer_.cancel();
+            self->expiryArmedFor_ = boost::chrono::steady_clock::time_point::max();
+        }
+    });
 }
 
 void TessaroTcpConnection::takeExpired(boost::chrono::steady_clock::time_point now,
@@ -300,6 +363,9 @@ TessaroTcpConnection::Table TessaroTcpConnection::markFailed(const boost::system
     cause = lastError_;
     failed.swap(pending_);
     waiting_.clear();
+    earliestDeadline_ = boost::chrono::steady_clock::time_point::max();
+    lock.unlock();
+    cancelExpiry();
     return failed;
 }
 

@@ -4,6 +4,7 @@
 #include <kova/robot_platforms/detail/tessaro_tcp_request.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_response.h>
 
+#include <boost/asio/basic_waitable_timer.hpp>
 #include <boost/chrono.hpp>
 #include <boost/function.hpp>
 #include <boost/random/mersenne_twister.hpp>
@@ -42,7 +43,7 @@ public:
         TessaroTcpRequestPtr request;
         TessaroTcpResponsePtr response;                     // empty until answered
         boost::chrono::steady_clock::time_point createdAt;
-        boost::chrono::steady_clock::time_point deadline;   // expired by the next registration after it
+        boost::chrono::steady_clock::time_point deadline;   // completed with "tessaro" error 1 after it
         Completion completion;
         bool sent = false;
     };
@@ -61,8 +62,8 @@ public:
     // Registers a request. Connecting: it waits and is sent when the link is up, in the
     // order of registration. Connected: sent at once. Failed: completed at once, before
     // this returns, with the connection's error and a default response. A request still
-    // unanswered after its time-out (default 60000 ms) is completed with "tessaro" error 1
-    // when a later request is registered.
+    // unanswered after its time-out (default 60000 ms) is completed with "tessaro" error 1 on
+    // the I/O thread, whether or not anything else is sent.
     void sendRequest(const TessaroTcpRequestPtr& request, Completion completion);
     void sendRequest(const TessaroTcpRequestPtr& request, std::uint32_t timeoutMs,
                      Completion completion);
@@ -90,6 +91,7 @@ private:
     typedef std::vector<std::uint8_t> Bytes;
     // A request registered while connecting: its identifier and the wire bytes before it.
     typedef std::pair<std::uint32_t, Bytes> Waiting;
+    typedef boost::asio::basic_waitable_timer<boost::chrono::steady_clock> ExpiryTimer;
 
     // Stores the context under a new identifier and sends it, or keeps it waiting, or
     // completes it at once when the connection has failed. `head` holds its wire bytes up
@@ -102,9 +104,15 @@ private:
     // connection's error: `ec` when this is the first failure, else the first one's.
     Table markFailed(const boost::system::error_code& ec, boost::system::error_code& cause);
     static void completeAll(const Table& failed, const boost::system::error_code& ec);
-    // Moves the requests whose deadline has passed out of the table (mutex held), so that
-    // requests nobody waits for any more do not pile up. Scans the table only once the
-    // earliest deadline in it has passed.
+    // The expiry timer, on the I/O thread: armExpiry sets it for the earliest deadline unless
+    // it is set for that or earlier already; handleExpiry completes the requests past their
+    // deadline and sets it for the next; cancelExpiry ends it once the connection failed.
+    void scheduleExpiry();
+    void armExpiry();
+    void handleExpiry(const boost::system::error_code& ec);
+    void cancelExpiry();
+    // Moves the requests whose deadline has passed out of the table (mutex held). Scans the
+    // table only once the earliest deadline in it has passed.
     void takeExpired(boost::chrono::steady_clock::time_point now, std::vector<RequestContext>& expired);
     // Calls the connect callback, if any; an exception from it is logged, not passed on.
     static void report(const ConnectCallback& callback, const boost::system::error_code& ec);
@@ -122,6 +130,8 @@ private:
     bool connectStarted_; // connect has been called (its callback may be empty)
     int state_;
     boost::system::error_code lastError_; // the first failure's
+    ExpiryTimer expiryTimer_;                                 // I/O thread only
+    boost::chrono::steady_clock::time_point expiryArmedFor_; // max when not set; I/O thread only
 };
 
 }}} // namespace kova::robot_platforms::detail

@@ -95,6 +95,11 @@ public:
     // For handlers that set socket options; only to be used on the I/O thread.
     boost::asio::ip::tcp::socket& socket() { return socket_; }
 
+protected:
+    // For owners that run their own timers on the I/O thread. Pending work on it keeps the
+    // I/O thread alive: an owner ends its timers when the link fails.
+    boost::asio::io_context& ioContext() { return io_; }
+
 private:
     enum State { Idle = 0, Resolving = 1, Connecting = 2, Connected = 3, Failed = -1 };
 
