@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <algorithm>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -492,6 +493,54 @@ TEST(TessaroTcpConnectionFailure, EveryRequestGetsTheFirstCause)
         connection->disconnect();
         connection->joinIoThread();
     }
+}
+
+// A peer that accepts and never reads: once the kernel's buffers are full, the bytes not yet
+// written stay within the bound, requests past it fail at once with nothing queued, and the
+// requests queued before are completed once when the link ends.
+TEST(TessaroTcpConnectionSendBound, RequestsPastTheBoundFailAtOnce)
+{
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::acceptor silent(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
+    Outcomes outcomes;
+    auto connection = boost::make_shared<TessaroTcpConnection>();
+    const std::size_t bound = 1u << 20;
+    connection->setSendBound(bound);
+    connection->connect("127.0.0.1", silent.local_endpoint().port(), TessaroTcpConnection::ConnectCallback());
+    connection->startIoThread();
+    Json::Value args(Json::objectValue);
+    args["padding"] = std::string(bound / 4, 'x');
+    std::size_t sent = 0;
+    std::size_t refused = 0;
+    while (refused < 4 && sent < 1000) {
+        const TessaroTcpRequestPtr r = request("load " + std::to_string(sent++), args);
+        connection->sendRequest(r, outcomes.completion());
+        const std::vector<Outcome> got = outcomes.get();
+        ASSERT_LE(connection->queuedBytes(), bound);
+        if (got.size() > refused) {
+            ASSERT_EQ(got.size(), refused + 1); // completed before sendRequest returned
+            EXPECT_EQ(got.back().ec, boost::asio::error::no_buffer_space);
+            EXPECT_EQ(got.back().command, r->command());
+            ++refused;
+        } else {
+            EXPECT_EQ(r.use_count(), 1); // the pending request does not keep its arguments
+        }
+    }
+    ASSERT_EQ(refused, 4u);
+    const std::vector<Outcome> before = outcomes.get();
+    for (std::size_t i = 1; i < before.size(); ++i)
+        EXPECT_EQ(before[i].command, "load " + std::to_string(sent - before.size() + i)) << "refused in a row";
+    connection->disconnect();
+    ASSERT_TRUE(outcomes.waitFor(sent));
+    connection->joinIoThread();
+    std::set<std::string> commands;
+    for (const Outcome& o : outcomes.get()) {
+        EXPECT_TRUE(commands.insert(o.command).second) << o.command << " completed twice";
+        if (o.ec != boost::asio::error::no_buffer_space) {
+            EXPECT_EQ(o.ec, boost::asio::error::operation_aborted);
+        }
+    }
+    EXPECT_EQ(commands.size(), sent);
 }
 
 TEST_F(Link, DestroyingTheConnectionAbortsWhatIsStillPending)

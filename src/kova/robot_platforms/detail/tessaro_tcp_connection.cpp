@@ -6,6 +6,7 @@
 #include <kova/system/util/log_level.h>
 
 #include <boost/asio/post.hpp>
+#include <boost/make_shared.hpp>
 #include <boost/pointer_cast.hpp>
 #include <boost/weak_ptr.hpp>
 #include <json/writer.h>
@@ -92,6 +93,15 @@ std::vector<std::uint8_t> requestHead(const TessaroTcpRequest& request)
     return bytes;
 }
 
+// The request as its completion sees it, without the arguments, which live on in the wire
+// bytes only.
+TessaroTcpRequestPtr withoutArgs(const TessaroTcpRequestPtr& request)
+{
+    if (request->args().isNull())
+        return request;
+    return boost::make_shared<TessaroTcpRequest>(request->command());
+}
+
 boost::chrono::steady_clock::rep clockSeed()
 {
     return boost::chrono::steady_clock::now().time_since_epoch().count();
@@ -126,6 +136,7 @@ TessaroTcpConnection::TessaroTcpConnection()
       expiryTimer_(ioContext()),
       expiryArmedFor_(boost::chrono::steady_clock::time_point::max())
 {
+    setSendBound(TessaroTcpConnectionHandler::kMaxQueuedBytes);
 }
 
 TessaroTcpConnection::~TessaroTcpConnection()
@@ -159,7 +170,7 @@ void TessaroTcpConnection::sendRequest(const TessaroTcpRequestPtr& request, std:
                                        Completion completion)
 {
     RequestContext context;
-    context.request = request;
+    context.request = withoutArgs(request);
     context.createdAt = boost::chrono::steady_clock::now();
     context.deadline = context.createdAt + boost::chrono::milliseconds(timeoutMs);
     context.completion = std::move(completion);
@@ -171,6 +182,7 @@ void TessaroTcpConnection::registerRequest(const RequestContext& context)
 {
     RequestContext copy(context);
     Bytes head = requestHead(*copy.request);
+    copy.request = withoutArgs(copy.request);
     enter(std::move(copy), std::move(head));
 }
 
@@ -178,7 +190,6 @@ void TessaroTcpConnection::enter(RequestContext&& context, Bytes&& head)
 {
     boost::system::error_code failure;
     std::uint32_t id = 0;
-    bool sendNow = false;
     bool earliest = false;
     {
         boost::mutex::scoped_lock lock(mutex_);
@@ -188,22 +199,34 @@ void TessaroTcpConnection::enter(RequestContext&& context, Bytes&& head)
             earliest = context.deadline < earliestDeadline_;
             earliestDeadline_ = std::min(earliestDeadline_, context.deadline);
             pending_.emplace(id, std::move(context));
-            if (state_ == Connected)
-                sendNow = true;
-            else
-                waiting_.emplace_back(id, std::move(head));
         } else {
             failure = lastError_;
         }
     }
-    // Concurrent requests need no order among themselves on the wire; one caller's requests
-    // keep theirs.
-    if (sendNow)
-        send(id, std::move(head));
+    if (failure) {
+        complete(context, failure, TessaroTcpResponse());
+        return;
+    }
     if (earliest)
         scheduleExpiry();
-    if (failure)
-        complete(context, failure, TessaroTcpResponse());
+    // Concurrent requests need no order among themselves on the wire; one caller's requests
+    // keep theirs. The transport holds what is sent while connecting until the link is up.
+    if (send(id, std::move(head)) == TessaroTcpTransport::OverBound)
+        refuse(id);
+}
+
+void TessaroTcpConnection::refuse(std::uint32_t requestId)
+{
+    RequestContext refused;
+    {
+        boost::mutex::scoped_lock lock(mutex_);
+        Table::iterator found = pending_.find(requestId);
+        if (found == pending_.end())
+            return; // completed meanwhile, by a failure or its deadline
+        refused = std::move(found->second);
+        pending_.erase(found);
+    }
+    complete(refused, boost::asio::error::no_buffer_space, TessaroTcpResponse());
 }
 
 void TessaroTcpConnection::scheduleExpiry()
@@ -290,7 +313,7 @@ std::uint32_t TessaroTcpConnection::takeIdentifier()
     return nextId_++;
 }
 
-void TessaroTcpConnection::send(std::uint32_t requestId, Bytes&& head)
+TessaroTcpTransport::SendResult TessaroTcpConnection::send(std::uint32_t requestId, Bytes&& head)
 {
     static const char kTail[] = "}\n";
     char digits[16];
@@ -303,7 +326,7 @@ void TessaroTcpConnection::send(std::uint32_t requestId, Bytes&& head)
     }
     head.insert(head.end(), kDelimiter, kDelimiter + sizeof(kDelimiter) - 1);
     // A send refused by a failed link leaves the request to the failAll that follows.
-    TessaroTcpTransport::send(std::move(head));
+    return TessaroTcpTransport::send(std::move(head));
 }
 
 void TessaroTcpConnection::onConnected()
@@ -311,12 +334,6 @@ void TessaroTcpConnection::onConnected()
     ConnectCallback callback;
     {
         boost::mutex::scoped_lock lock(mutex_);
-        for (Waiting& waiting : waiting_) {
-            Table::iterator found = pending_.find(waiting.first);
-            if (found != pending_.end() && !found->second.sent)
-                send(waiting.first, std::move(waiting.second));
-        }
-        waiting_.clear();
         state_ = Connected;
         callback = connectCallback_;
     }
@@ -362,7 +379,6 @@ TessaroTcpConnection::Table TessaroTcpConnection::markFailed(const boost::system
     state_ = Failed;
     cause = lastError_;
     failed.swap(pending_);
-    waiting_.clear();
     earliestDeadline_ = boost::chrono::steady_clock::time_point::max();
     lock.unlock();
     cancelExpiry();

@@ -15,7 +15,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace kova { namespace robot_platforms { namespace detail {
@@ -63,7 +62,10 @@ public:
     // order of registration. Connected: sent at once. Failed: completed at once, before
     // this returns, with the connection's error and a default response. A request still
     // unanswered after its time-out (default 60000 ms) is completed with "tessaro" error 1 on
-    // the I/O thread, whether or not anything else is sent.
+    // the I/O thread, whether or not anything else is sent. A request whose bytes would take
+    // those not yet written past the send bound (kMaxQueuedBytes of the handler) is completed
+    // at once with no_buffer_space, and nothing of it is sent. The completion sees the
+    // request without its arguments: they are dropped once written into the wire bytes.
     void sendRequest(const TessaroTcpRequestPtr& request, Completion completion);
     void sendRequest(const TessaroTcpRequestPtr& request, std::uint32_t timeoutMs,
                      Completion completion);
@@ -89,16 +91,16 @@ private:
     enum State { Connecting = 0, Connected = 1, Failed = 2 };
     typedef boost::unordered_map<std::uint32_t, RequestContext> Table;
     typedef std::vector<std::uint8_t> Bytes;
-    // A request registered while connecting: its identifier and the wire bytes before it.
-    typedef std::pair<std::uint32_t, Bytes> Waiting;
     typedef boost::asio::basic_waitable_timer<boost::chrono::steady_clock> ExpiryTimer;
 
-    // Stores the context under a new identifier and sends it, or keeps it waiting, or
-    // completes it at once when the connection has failed. `head` holds its wire bytes up
-    // to the identifier, written before the mutex is taken.
+    // Stores the context under a new identifier and sends it, or completes it at once when
+    // the connection has failed. `head` holds its wire bytes up to the identifier, written
+    // before the mutex is taken.
     void enter(RequestContext&& context, Bytes&& head);
     // Completes the head with the identifier and hands the bytes to the transport.
-    void send(std::uint32_t requestId, Bytes&& head);
+    TessaroTcpTransport::SendResult send(std::uint32_t requestId, Bytes&& head);
+    // Completes a request whose bytes the send bound refused, unless it is completed already.
+    void refuse(std::uint32_t requestId);
     std::uint32_t takeIdentifier();
     // Enters the failed state for good and takes every pending request out. `cause` is the
     // connection's error: `ec` when this is the first failure, else the first one's.
@@ -123,7 +125,6 @@ private:
     boost::random::mt19937 identifiers_;
     std::uint32_t nextId_;
     Table pending_;
-    std::vector<Waiting> waiting_; // registered while connecting, in order
     // No deadline in the table is earlier; may be earlier than all of them.
     boost::chrono::steady_clock::time_point earliestDeadline_;
     ConnectCallback connectCallback_;

@@ -28,6 +28,9 @@ public:
 
     // A peer whose unconsumed bytes pass this fails the connection.
     static const std::size_t kMaxAccumulatedBytes = 256u * 1024u * 1024u;
+    // The most request bytes queued for writing and not yet written; as large as the
+    // receive cap, so that a firmware image in its base64 form still fits.
+    static const std::size_t kMaxQueuedBytes = 256u * 1024u * 1024u;
 
     TessaroTcpConnectionHandler();
 
