@@ -46,6 +46,9 @@ public:
     static boost::shared_ptr<TessaroTcpConnection> getConnection(const ClientPtr& client);
 
 private:
+    // Makes room for `more` bytes (the cap is checked already): doubling up to an eighth of
+    // the cap, then the cap at once, so that growing never holds two buffers near the cap.
+    void reserveFor(std::size_t more);
     void splitPackets(const ClientPtr& client);
     void onPacket(const ClientPtr& client, std::size_t offset, std::size_t length);
 
