@@ -141,7 +141,9 @@ void TessaroTcpConnectionHandler::onPacket(const ClientPtr& client, std::size_t 
         parsed = false;
     }
     if (!parsed) {
-        tessaroTcpConnectionHandlerLogger().warn("Received corrupted response: %s", std::string(begin, length).c_str());
+        if (tessaroTcpConnectionLogs(system::util::log_level::warn))
+            tessaroTcpConnectionHandlerLogger().warn("Received corrupted response: %s",
+                                                     std::string(begin, length).c_str());
         return;
     }
     if (boost::shared_ptr<TessaroTcpConnection> connection = getConnection(client))
