@@ -48,7 +48,7 @@ public:
     bool readFromStream(system::io::IStream& stream) override;
 
 private:
-    detail::PointsMapImpl& pointsImpl() const;
+    detail::PointsMapImpl& pointsImpl(const char* operation) const;
 };
 
 }}} // namespace kova::features::location_provider
