@@ -11,10 +11,10 @@
 // A measure is a benchmark's real time per iteration (manual time for UseManualTime;
 // wall time over all threads' iterations for Threads(n), i.e. the inverse of the rate),
 // or one of its counters. A benchmark is named as in the table, without the suffixes
-// /min_time:, /iterations:, /repeats:, /real_time, /manual_time and /process_time: for
-// example "BM_Framing/1048576/1460" or "BM_RoundTrip/threads:16". A goal whose benchmarks
-// did not run (left out by --benchmark_filter) prints nothing; one whose benchmark ran
-// without a figure (an error, a missing counter) prints "none ... MISSED n=0".
+// /min_time:, /min_warmup_time:, /iterations:, /repeats:, /real_time, /manual_time and
+// /process_time: for example "BM_Framing/1048576/1460" or "BM_RoundTrip/threads:16". A goal
+// whose benchmarks did not run (left out by --benchmark_filter) prints nothing; one whose
+// benchmark ran without a figure (an error, a missing counter) prints "none ... MISSED n=0".
 //
 // Usage, in place of BENCHMARK_MAIN():
 //

@@ -10,15 +10,12 @@
 // default log manager outlives everything that could log.
 //
 // Open slots, filled here when their classes land:
-// - before tessaroErrorHandlerLogger: the core platform's logger
-//   ("kova.robot_platforms.TessaroCorePlatform");
 // - between the event texts and tessaroTcpConnectionHandlerLogger: the agent platform's
-//   logger ("kova.robot_platforms.TessaroAgentPlatform");
-// - between tessaroTcpConnectionHandlerLogger and defaultLogManager: the two loggers of the
-//   agent's HTTPS transport, both "kova.robot_platforms.detail.TessaroHttpsConnection".
+//   logger ("kova.robot_platforms.TessaroAgentPlatform").
 
 namespace kova { namespace system { namespace detail {
 
+util::Logger tessaroCorePlatformLogger(std::string("kova.robot_platforms.TessaroCorePlatform"));
 util::Logger tessaroErrorHandlerLogger(std::string("kova.robot_platforms.detail.TessaroErrorHandler"));
 util::Logger tessaroTcpConnectionLogger(std::string("kova.robot_platforms.detail.TessaroTcpConnection"));
 const robot_platforms::tessaro::tessaro_error_category tessaroErrorCategory;
@@ -39,6 +36,8 @@ const std::string SWEEP_RELOCALIZATION("SWEEP_RELOCALIZATION");
 namespace kova { namespace system { namespace detail {
 
 util::Logger tessaroTcpConnectionHandlerLogger(std::string("kova.robot_platforms.detail.TessaroTcpConnection"));
+util::Logger tessaroHttpsConnectionLogger(std::string("kova.robot_platforms.detail.TessaroHttpsConnection"));
+util::Logger tessaroHttpsConnectionHandlerLogger(std::string("kova.robot_platforms.detail.TessaroHttpsConnection"));
 DefaultLogManagerHolder defaultLogManager;
 util::Logger thisThreadLogger(std::string("kova.system.this_thread"));
 boost::mutex curlGlobalInitMutex;

@@ -32,6 +32,9 @@ extern const std::string SWEEP_RELOCALIZATION;
 
 namespace kova { namespace system { namespace detail {
 
+// "kova.robot_platforms.TessaroCorePlatform": the core platform's own; nothing logs on it.
+extern util::Logger tessaroCorePlatformLogger;
+
 // "kova.robot_platforms.detail.TessaroErrorHandler": the error handler.
 extern util::Logger tessaroErrorHandlerLogger;
 
@@ -44,6 +47,13 @@ extern const robot_platforms::tessaro::tessaro_error_category tessaroErrorCatego
 // "kova.robot_platforms.detail.TessaroTcpConnection" again: the connection's packet handler.
 // A logger of its own, so the handler's lines do not wait on the connection's logger.
 extern util::Logger tessaroTcpConnectionHandlerLogger;
+
+// "kova.robot_platforms.detail.TessaroHttpsConnection": the agent platform's HTTPS connection.
+extern util::Logger tessaroHttpsConnectionLogger;
+
+// "kova.robot_platforms.detail.TessaroHttpsConnection" again, a logger of its own for the
+// transport's handler; nothing logs on it.
+extern util::Logger tessaroHttpsConnectionHandlerLogger;
 
 // Holds the default log manager (LogManager::getDefault, setDefault). Its destruction at
 // exit releases the manager and its appenders and marks the default as gone, so later
