@@ -1,7 +1,7 @@
 // Cost of the typed client over the bare connection: one synchronous getPose round trip
-// through invokeAndWait against the same round trip of a small command sent straight on
-// the connection, both against the fake controller on loopback. Goal: the client within
-// 1.3x of the connection alone; the ratio is printed after the run.
+// through invokeAndWait against the same round trip of the command sent straight on the
+// connection, both against the fake controller on loopback, which answers with a reply
+// made once. Goal: the client within 1.3x of the connection alone.
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
 #include <kova/system/util/invoke_and_wait.h>
@@ -10,10 +10,9 @@
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
-#include <cstdio>
-#include <map>
-#include <string>
+#include <vector>
 
+#include "goal_report.h"
 #include "support/fake_controller.h"
 #include "support/json_text.h"
 
@@ -32,25 +31,12 @@ kova_test::FakeController& fake()
 {
     static kova_test::FakeController controller;
     static const bool answering = [] {
-        controller.respond([](const kova_test::FakeRequest&) {
-            return std::vector<kova_test::FakeReply>{kova_test::FakeReply::result(kova_test::parseJson(poseResult))};
-        });
+        controller.respond([reply = kova_test::FakeReply::result(kova_test::parseJson(poseResult))](
+                               const kova_test::FakeRequest&) { return std::vector<kova_test::FakeReply>{reply}; });
         return true;
     }();
     (void)answering;
     return controller;
-}
-
-std::map<std::string, double>& nsPerCall()
-{
-    static std::map<std::string, double> results;
-    return results;
-}
-
-void record(benchmark::State& state, const std::string& name, double seconds)
-{
-    if (state.iterations() > 0)
-        nsPerCall()[name] = seconds * 1e9 / static_cast<double>(state.iterations());
 }
 
 void BM_ConnectionRoundTrip(benchmark::State& state)
@@ -60,7 +46,6 @@ void BM_ConnectionRoundTrip(benchmark::State& state)
         connection->connect("127.0.0.1", fake().port(), done);
         connection->startIoThread();
     });
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const boost::shared_ptr<TessaroTcpRequest> request = boost::make_shared<TessaroTcpRequest>("getpose");
         invokeAndWait<void>(30000, [&](kova::system::util::CompletionOf<void> done) {
@@ -70,37 +55,28 @@ void BM_ConnectionRoundTrip(benchmark::State& state)
             });
         });
     }
-    record(state, "connection", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     connection->disconnect();
     connection->joinIoThread();
 }
-BENCHMARK(BM_ConnectionRoundTrip)->UseRealTime();
+BENCHMARK(BM_ConnectionRoundTrip)->UseRealTime()->MinWarmUpTime(0.2);
 
 void BM_ClientGetPose(benchmark::State& state)
 {
     const boost::shared_ptr<TessaroTcpClient> client = boost::make_shared<TessaroTcpClient>();
     invokeAndWait<void>(10000, boost::bind(&TessaroTcpClient::connect, client, "127.0.0.1",
                                            static_cast<int>(fake().port()), _1));
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             invokeAndWait<kova::core::Pose>(30000, boost::bind(&TessaroTcpClient::getPose, client, _1)));
     }
-    record(state, "client", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
-BENCHMARK(BM_ClientGetPose)->UseRealTime();
+BENCHMARK(BM_ClientGetPose)->UseRealTime()->MinWarmUpTime(0.2);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    const std::map<std::string, double>& results = nsPerCall();
-    if (results.count("connection") && results.count("client")) {
-        const double ratio = results.at("client") / results.at("connection");
-        std::printf("client getPose / connection round trip: %.2fx (goal <= 1.30x): %s\n", ratio,
-                    ratio <= 1.3 ? "met" : "missed");
-    }
-    return 0;
+    kova_bench::GoalReport goals;
+    goals.atMost("get_pose", "BM_ClientGetPose", "BM_ConnectionRoundTrip", 1.3);
+    return goals.run(argc, argv);
 }

@@ -1,16 +1,17 @@
-// base64 and RLE on map-like blocks (long runs of 0, 127 and 255 with noise). Every
-// iteration also copies the same block with memcpy; the counter "ratio" is the codec's
-// time over memcpy's. Goal: base64 decode and RLE decompress within 8x on 16 MiB.
+// base64 and RLE on map-like blocks (runs of 0, 127 and 255 with thin walls and noise),
+// beside a memcpy of the same block. Goal: base64 decode and RLE decompress of 16 MiB
+// within 8x of the memcpy.
 #include <kova/system/util/base64.h>
 #include <kova/system/util/rle.h>
 
+#include "goal_report.h"
 #include "support/map_like_cells.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,8 +20,16 @@ namespace {
 
 using namespace kova::system::util;
 using Bytes = std::vector<std::uint8_t>;
-using Clock = std::chrono::steady_clock;
 
+// The same bytes for every benchmark of a size, made once.
+const Bytes& block(benchmark::State& state)
+{
+    static std::map<std::int64_t, Bytes> blocks;
+    Bytes& bytes = blocks[state.range(0)];
+    if (bytes.empty())
+        bytes = kova_test::mapLikeCells(static_cast<std::size_t>(state.range(0)));
+    return bytes;
+}
 
 Bytes compress(const Bytes& input)
 {
@@ -37,88 +46,89 @@ Bytes compress(const Bytes& input)
     return out;
 }
 
-// Times `codec` and a memcpy of `block` in every iteration; reports the codec's time.
-template <typename Codec>
-void runAgainstMemcpy(benchmark::State& state, const Bytes& block, Codec codec)
+void processed(benchmark::State& state, const Bytes& bytes)
 {
-    Bytes copy(block.size());
-    double codecSeconds = 0;
-    double memcpySeconds = 0;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
+void Memcpy(benchmark::State& state)
+{
+    const Bytes& cells = block(state);
+    Bytes copy(cells.size());
     for (auto _ : state) {
-        const auto t0 = Clock::now();
-        std::memcpy(copy.data(), block.data(), block.size());
+        std::memcpy(copy.data(), cells.data(), cells.size());
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
-        const auto t1 = Clock::now();
-        codec();
-        benchmark::ClobberMemory();
-        const auto t2 = Clock::now();
-        const double c = std::chrono::duration<double>(t2 - t1).count();
-        codecSeconds += c;
-        memcpySeconds += std::chrono::duration<double>(t1 - t0).count();
-        state.SetIterationTime(c);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block.size()));
-    state.counters["memcpy_us"] = benchmark::Counter(memcpySeconds * 1e6,
-                                                     benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = memcpySeconds > 0 ? codecSeconds / memcpySeconds : 0;
+    processed(state, cells);
 }
 
 void Base64Encode(benchmark::State& state)
 {
-    const Bytes block = kova_test::mapLikeCells(static_cast<std::size_t>(state.range(0)));
+    const Bytes& cells = block(state);
     std::string text;
-    runAgainstMemcpy(state, block, [&] {
+    for (auto _ : state) {
         text.clear();
-        encodeBase64(block.data(), text, block.size());
+        encodeBase64(cells.data(), text, cells.size());
         benchmark::DoNotOptimize(text.data());
-    });
+    }
+    processed(state, cells);
 }
 
 void Base64Decode(benchmark::State& state)
 {
-    const Bytes block = kova_test::mapLikeCells(static_cast<std::size_t>(state.range(0)));
+    const Bytes& cells = block(state);
     std::string text;
-    encodeBase64(block.data(), text, block.size());
+    encodeBase64(cells.data(), text, cells.size());
     Bytes out;
-    runAgainstMemcpy(state, block, [&] {
-        if (!decodeBase64(text, out) || out.size() != block.size())
+    for (auto _ : state) {
+        if (!decodeBase64(text, out) || out.size() != cells.size())
             throw std::logic_error("base64 decode");
         benchmark::DoNotOptimize(out.data());
-    });
+    }
+    processed(state, cells);
 }
 
 void RleCompress(benchmark::State& state)
 {
-    const Bytes block = kova_test::mapLikeCells(static_cast<std::size_t>(state.range(0)));
-    runAgainstMemcpy(state, block, [&] {
-        Bytes out = compress(block);
+    const Bytes& cells = block(state);
+    for (auto _ : state) {
+        Bytes out = compress(cells);
         benchmark::DoNotOptimize(out.data());
-    });
+    }
+    processed(state, cells);
     state.counters["compressed_ratio"] =
-        static_cast<double>(compress(block).size()) / static_cast<double>(block.size());
+        static_cast<double>(compress(cells).size()) / static_cast<double>(cells.size());
 }
 
 void RleDecompress(benchmark::State& state)
 {
-    const Bytes block = kova_test::mapLikeCells(static_cast<std::size_t>(state.range(0)));
-    const Bytes rle = compress(block);
-    Bytes out(block.size());
-    runAgainstMemcpy(state, block, [&] {
+    const Bytes& cells = block(state);
+    const Bytes rle = compress(cells);
+    Bytes out(cells.size());
+    for (auto _ : state) {
         std::uint32_t length = static_cast<std::uint32_t>(out.size());
         if (rleDecompress(rle.data(), static_cast<std::uint32_t>(rle.size()), out.data(), &length) != 0)
             throw std::logic_error("rle decompress");
         benchmark::DoNotOptimize(out.data());
-    });
+    }
+    processed(state, cells);
 }
 
 const std::int64_t kMiB = 1 << 20;
 
-BENCHMARK(Base64Encode)->Arg(kMiB)->Arg(16 * kMiB)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(Base64Decode)->Arg(kMiB)->Arg(16 * kMiB)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(RleCompress)->Arg(kMiB)->Arg(16 * kMiB)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(RleDecompress)->Arg(kMiB)->Arg(16 * kMiB)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(Memcpy)->Arg(kMiB)->Arg(16 * kMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Base64Encode)->Arg(kMiB)->Arg(16 * kMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Base64Decode)->Arg(kMiB)->Arg(16 * kMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RleCompress)->Arg(kMiB)->Arg(16 * kMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RleDecompress)->Arg(kMiB)->Arg(16 * kMiB)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    kova_bench::GoalReport goals;
+    goals.atMost("base64_decode_16MiB", "Base64Decode/16777216", "Memcpy/16777216", 8.0);
+    goals.atMost("rle_decompress_16MiB", "RleDecompress/16777216", "Memcpy/16777216", 8.0);
+    return goals.run(argc, argv);
+}

@@ -1,23 +1,23 @@
-// Converter cost beside jsoncpp's own work on the same payload, measured in the same run.
-// Each benchmark times both parts of every iteration and reports
-//   overhead = converter time / jsoncpp time   (goal: at most 0.5)
-// Encode: toJson, then jsoncpp writes the text. Decode: jsoncpp parses, then fromJson.
-
+// Converters beside jsoncpp's own work on the same payload, with jsoncpp used as the
+// connection uses it: one reused Json::Reader to parse, Json::FastWriter to write.
+// Goals: parse and decode within 1.5x of the parse alone; encode and write within 2x of
+// writing the same value alone.
 #include <kova/json/motion_planner_converters.h>
 #include <kova/json/system_resource_converters.h>
 #include <kova/robot_platforms/objects/protocol_record_converters.h>
+
+#include "goal_report.h"
 
 #include <benchmark/benchmark.h>
 #include <json/reader.h>
 #include <json/writer.h>
 
-#include <chrono>
 #include <cmath>
-#include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using kova::features::motion_planner::Path;
 using kova::features::system_resource::LaserScan;
 using kova::robot_platforms::detail::objects::MoveActionInfo;
@@ -51,84 +51,81 @@ Path path()
     return Path(points);
 }
 
-std::string write(const Json::Value& value)
+struct Writer
 {
-    static const Json::StreamWriterBuilder builder = [] {
-        Json::StreamWriterBuilder b;
-        b["indentation"] = "";
-        return b;
-    }();
-    return Json::writeString(builder, value);
-}
+    Writer() { writer.omitEndingLineFeed(); }
+    std::string operator()(const Json::Value& value) { return writer.write(value); }
+    Json::FastWriter writer;
+};
 
-Json::Value parse(const std::string& text)
+struct Reader
 {
-    static const Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value value;
-    std::string errors;
-    reader->parse(text.data(), text.data() + text.size(), &value, &errors);
-    return value;
-}
-
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-void report(benchmark::State& state, Clock::duration converter, Clock::duration jsoncpp)
-{
-    state.counters["converter_us"] = benchmark::Counter(seconds(converter) * 1e6, benchmark::Counter::kAvgIterations);
-    state.counters["jsoncpp_us"] = benchmark::Counter(seconds(jsoncpp) * 1e6, benchmark::Counter::kAvgIterations);
-    state.counters["overhead"] = seconds(converter) / seconds(jsoncpp);
-}
-
-template <class T>
-void encode(benchmark::State& state, const T& value)
-{
-    Clock::duration converter{}, jsoncpp{};
-    for (auto _ : state) {
-        const Clock::time_point t0 = Clock::now();
-        const Json::Value json = kova::json::toJson(value);
-        const Clock::time_point t1 = Clock::now();
-        std::string text = write(json);
-        const Clock::time_point t2 = Clock::now();
-        benchmark::DoNotOptimize(text);
-        converter += t1 - t0;
-        jsoncpp += t2 - t1;
+    Json::Value operator()(const std::string& text)
+    {
+        Json::Value value;
+        if (!reader.parse(text.data(), text.data() + text.size(), value, false))
+            throw std::logic_error("json parse");
+        return value;
     }
-    report(state, converter, jsoncpp);
+    Json::Reader reader;
+};
+
+template <class T>
+void parse(benchmark::State& state, const T& value)
+{
+    const std::string text = Writer()(kova::json::toJson(value));
+    Reader reader;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reader(text));
 }
 
 template <class T>
-void decode(benchmark::State& state, const T& value)
+void parseAndDecode(benchmark::State& state, const T& value)
 {
-    const std::string text = write(kova::json::toJson(value));
-    Clock::duration converter{}, jsoncpp{};
+    const std::string text = Writer()(kova::json::toJson(value));
+    Reader reader;
     for (auto _ : state) {
-        const Clock::time_point t0 = Clock::now();
-        const Json::Value json = parse(text);
-        const Clock::time_point t1 = Clock::now();
-        T read = kova::json::fromJson<T>(json);
-        const Clock::time_point t2 = Clock::now();
+        T read = kova::json::fromJson<T>(reader(text));
         benchmark::DoNotOptimize(read);
-        jsoncpp += t1 - t0;
-        converter += t2 - t1;
     }
-    report(state, converter, jsoncpp);
 }
 
-void BM_EncodeLaserScan720(benchmark::State& state) { encode(state, laserScan()); }
-void BM_DecodeLaserScan720(benchmark::State& state) { decode(state, laserScan()); }
-void BM_EncodeMoveActionInfo(benchmark::State& state) { encode(state, moveActionInfo()); }
-void BM_DecodeMoveActionInfo(benchmark::State& state) { decode(state, moveActionInfo()); }
-void BM_EncodePath2000(benchmark::State& state) { encode(state, path()); }
-void BM_DecodePath2000(benchmark::State& state) { decode(state, path()); }
+template <class T>
+void write(benchmark::State& state, const T& value)
+{
+    const Json::Value json = kova::json::toJson(value);
+    Writer writer;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(writer(json));
+}
 
-BENCHMARK(BM_EncodeLaserScan720);
-BENCHMARK(BM_DecodeLaserScan720);
-BENCHMARK(BM_EncodeMoveActionInfo);
-BENCHMARK(BM_DecodeMoveActionInfo);
-BENCHMARK(BM_EncodePath2000);
-BENCHMARK(BM_DecodePath2000);
+template <class T>
+void encodeAndWrite(benchmark::State& state, const T& value)
+{
+    Writer writer;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(writer(kova::json::toJson(value)));
+}
+
+// Registers the four benchmarks of one payload and its two goals.
+template <class T>
+void payload(kova_bench::GoalReport& goals, const std::string& name, const T& value)
+{
+    benchmark::RegisterBenchmark(("Parse/" + name).c_str(), parse<T>, value);
+    benchmark::RegisterBenchmark(("ParseAndDecode/" + name).c_str(), parseAndDecode<T>, value);
+    benchmark::RegisterBenchmark(("Write/" + name).c_str(), write<T>, value);
+    benchmark::RegisterBenchmark(("EncodeAndWrite/" + name).c_str(), encodeAndWrite<T>, value);
+    goals.atMost("decode_" + name, "ParseAndDecode/" + name, "Parse/" + name, 1.5);
+    goals.atMost("encode_" + name, "EncodeAndWrite/" + name, "Write/" + name, 2.0);
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    kova_bench::GoalReport goals;
+    payload(goals, "LaserScan720", laserScan());
+    payload(goals, "MoveActionInfo", moveActionInfo());
+    payload(goals, "Path2000", path());
+    return goals.run(argc, argv);
+}

@@ -1,16 +1,17 @@
-// The controller link on loopback. Round trips of a small command through the connection
-// against a fake controller, and a raw ping-pong of the same bytes between two plain
-// sockets; the connection with 16 callers in flight; the framing of 1 MiB and 8 MiB frames
-// fed in 1460-byte and 64 KiB reads. BM_RawThroughFake shows the fake's own share.
-// Goals: one caller's round trip within 2.5x of the raw ping-pong; 16 callers reach at
-// least 4x the one-caller rate; framing 8 MiB takes at most 10x the time of 1 MiB.
+// The controller link on loopback. Single round trips of "getpose" through the connection,
+// and a raw ping-pong of byte-identical request and reply between two plain sockets, both
+// against the same minimal server (TCP_NODELAY on both ends), with the p50 and p99 of one
+// round trip; the connection with 16 callers in flight; the framing of 1 MiB and 8 MiB
+// frames fed in 1460-byte and 64 KiB reads.
+// Goals: one round trip through the connection within 2.5x of the raw ping-pong at p50
+// and 3x at p99; 16 callers reach at least 4x the one-caller rate; framing 8 MiB takes at
+// most 10x the time of 1 MiB.
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
 
-#include "support/fake_controller.h"
+#include "goal_report.h"
 
 #include <benchmark/benchmark.h>
 
-#include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read_until.hpp>
@@ -18,11 +19,17 @@
 #include <boost/asio/write.hpp>
 #include <boost/make_shared.hpp>
 
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
-#include <memory>
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -32,36 +39,130 @@ using kova::robot_platforms::detail::TessaroTcpRequest;
 using kova::robot_platforms::detail::TessaroTcpRequestPtr;
 using kova::robot_platforms::detail::TessaroTcpResponse;
 using boost::asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
 
-const std::string kRequest = "{\"args\":null,\"command\":\"getpose\",\"request_id\":1}\n\r\n\r\n";
+const std::string kDelimiter = "\r\n\r\n";
+const std::string kIdKey = "\"request_id\":";
+// The request as the connection writes it, around its identifier.
+const std::string kRequestHead = "{\"args\":null,\"command\":\"getpose\",\"request_id\":";
+const std::string kRequestTail = "}\n" + kDelimiter;
+// The reply to every request, around the request's identifier.
+const std::string kReplyHead = "{" + kIdKey;
+const std::string kReplyTail = ",\"result\":{\"x\":1.5}}" + kDelimiter;
 
-// The reply to every request, made once so that the fake's share stays small.
-kova_test::FakeReply answer()
+// Accepts one connection on 127.0.0.1 and answers every request frame on it with the reply
+// around the request's identifier; replies to frames read together go out in one write.
+class PingServer
 {
-    Json::Value result(Json::objectValue);
-    result["x"] = 1.5;
-    return kova_test::FakeReply::result(result);
-}
+public:
+    PingServer() : thread_([this]() { serve(); }) {}
+    ~PingServer()
+    {
+        // Wakes an accept still waiting; the served connection ends when the client closes.
+        ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
+        thread_.join();
+    }
 
-// A connected connection over a fake controller that answers every request at once.
+    tcp::endpoint endpoint() const { return acceptor_.local_endpoint(); }
+    // The digit count of the last identifier answered.
+    std::size_t idWidth() const { return idWidth_; }
+
+private:
+    void serve()
+    {
+        boost::system::error_code ec;
+        tcp::socket peer(io_);
+        acceptor_.accept(peer, ec);
+        if (ec)
+            return;
+        peer.set_option(tcp::no_delay(true));
+        std::vector<char> buffer(64 << 10);
+        std::string in;
+        std::string out;
+        for (;;) {
+            const std::size_t n = peer.read_some(boost::asio::buffer(buffer), ec);
+            if (ec)
+                return;
+            in.append(buffer.data(), n);
+            out.clear();
+            std::size_t start = 0;
+            std::size_t end;
+            while ((end = in.find(kDelimiter, start)) != std::string::npos) {
+                answer(in.substr(start, end - start), out);
+                start = end + kDelimiter.size();
+            }
+            in.erase(0, start);
+            if (!out.empty() && !boost::asio::write(peer, boost::asio::buffer(out), ec))
+                return;
+        }
+    }
+
+    void answer(const std::string& frame, std::string& out)
+    {
+        const std::size_t key = frame.find(kIdKey);
+        if (key == std::string::npos)
+            return;
+        const std::size_t digits = key + kIdKey.size();
+        const std::size_t after = frame.find_first_not_of("0123456789", digits);
+        if (after == std::string::npos)
+            return;
+        const std::size_t width = after - digits;
+        idWidth_ = width;
+        out.append(kReplyHead).append(frame, digits, width).append(kReplyTail);
+    }
+
+    boost::asio::io_context io_;
+    tcp::acceptor acceptor_{io_, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0)};
+    std::atomic<std::size_t> idWidth_{0};
+    std::thread thread_;
+};
+
+// Round-trip times of one run, reported as the counters p50_us and p99_us.
+class Latencies
+{
+public:
+    explicit Latencies(const benchmark::State& state) { samples_.reserve(static_cast<std::size_t>(state.max_iterations)); }
+
+    void add(Clock::duration sample) { samples_.push_back(std::chrono::duration<double, std::micro>(sample).count()); }
+
+    void report(benchmark::State& state)
+    {
+        if (samples_.empty())
+            return;
+        state.counters["p50_us"] = at(0.50);
+        state.counters["p99_us"] = at(0.99);
+    }
+
+private:
+    double at(double fraction)
+    {
+        const auto nth = samples_.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(samples_.size() - 1));
+        std::nth_element(samples_.begin(), nth, samples_.end());
+        return *nth;
+    }
+
+    std::vector<double> samples_;
+};
+
+// A connected connection over the ping server.
 struct LinkFixture
 {
     LinkFixture()
     {
-        fake.respond([reply = answer()](const kova_test::FakeRequest&) {
-            return std::vector<kova_test::FakeReply>{reply};
-        });
         std::mutex mutex;
         std::condition_variable up;
         bool done = false;
-        connection->connect("127.0.0.1", fake.port(), [&](const boost::system::error_code&) {
+        connection->connect("127.0.0.1", server.endpoint().port(), [&](const boost::system::error_code&) {
             std::lock_guard<std::mutex> lock(mutex);
             done = true;
             up.notify_all();
         });
         connection->startIoThread();
-        std::unique_lock<std::mutex> lock(mutex);
-        up.wait(lock, [&]() { return done; });
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            up.wait(lock, [&]() { return done; });
+        }
+        roundTrip(); // the server learns the identifier width
     }
     ~LinkFixture()
     {
@@ -86,7 +187,7 @@ struct LinkFixture
         answered.wait(lock, [&]() { return done; });
     }
 
-    kova_test::FakeController fake;
+    PingServer server;
     boost::shared_ptr<TessaroTcpConnection> connection = boost::make_shared<TessaroTcpConnection>();
 };
 
@@ -99,63 +200,51 @@ LinkFixture& link()
 void BM_ConnectionRoundTrip(benchmark::State& state)
 {
     LinkFixture& fixture = link();
-    for (auto _ : state)
-        fixture.roundTrip();
+    if (state.threads() > 1) {
+        for (auto _ : state)
+            fixture.roundTrip();
+    } else {
+        Latencies latencies(state);
+        for (auto _ : state) {
+            const Clock::time_point start = Clock::now();
+            fixture.roundTrip();
+            latencies.add(Clock::now() - start);
+        }
+        latencies.report(state);
+    }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ConnectionRoundTrip)->UseRealTime();
-BENCHMARK(BM_ConnectionRoundTrip)->Threads(16)->UseRealTime();
+BENCHMARK(BM_ConnectionRoundTrip)->UseRealTime()->MinWarmUpTime(0.2);
+BENCHMARK(BM_ConnectionRoundTrip)->Threads(16)->UseRealTime()->MinWarmUpTime(0.2);
 
-// Two plain sockets: the client writes the request, the server reads up to the delimiter
-// and writes a response frame back.
+// A plain socket against its own ping server, sending what the connection sends, with
+// identifiers as wide as the connection's.
 void BM_RawPingPong(benchmark::State& state)
 {
-    boost::asio::io_context io;
-    tcp::acceptor acceptor(io, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0));
-    const std::string response = kova_test::responseFrame(1, Json::Value(1.5));
-    std::thread server([&]() {
-        tcp::socket peer(io);
-        acceptor.accept(peer);
-        peer.set_option(tcp::no_delay(true));
-        boost::asio::streambuf in;
-        boost::system::error_code ec;
-        while (boost::asio::read_until(peer, in, "\r\n\r\n", ec) > 0 && !ec) {
-            in.consume(in.size());
-            boost::asio::write(peer, boost::asio::buffer(response), ec);
-        }
-    });
-    tcp::socket client(io);
-    client.connect(acceptor.local_endpoint());
-    client.set_option(tcp::no_delay(true));
-    boost::asio::streambuf in;
-    for (auto _ : state) {
-        boost::asio::write(client, boost::asio::buffer(kRequest));
-        boost::asio::read_until(client, in, "\r\n\r\n");
-        in.consume(in.size());
-    }
-    client.close();
-    server.join();
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_RawPingPong)->UseRealTime();
-
-// A plain socket against the fake controller: the fake's own share of a round trip.
-void BM_RawThroughFake(benchmark::State& state)
-{
-    LinkFixture& fixture = link();
+    const std::size_t width = link().server.idWidth();
+    unsigned long id = 1;
+    for (std::size_t digit = 1; digit < width; ++digit)
+        id *= 10;
+    PingServer server;
     boost::asio::io_context io;
     tcp::socket client(io);
-    client.connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), fixture.fake.port()));
+    client.connect(server.endpoint());
     client.set_option(tcp::no_delay(true));
     boost::asio::streambuf in;
+    std::string request;
+    Latencies latencies(state);
     for (auto _ : state) {
-        boost::asio::write(client, boost::asio::buffer(kRequest));
-        boost::asio::read_until(client, in, "\r\n\r\n");
+        const Clock::time_point start = Clock::now();
+        request.assign(kRequestHead).append(std::to_string(id++)).append(kRequestTail);
+        boost::asio::write(client, boost::asio::buffer(request));
+        boost::asio::read_until(client, in, kDelimiter);
         in.consume(in.size());
+        latencies.add(Clock::now() - start);
     }
+    latencies.report(state);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_RawThroughFake)->UseRealTime();
+BENCHMARK(BM_RawPingPong)->UseRealTime()->MinWarmUpTime(0.2);
 
 void BM_Framing(benchmark::State& state)
 {
@@ -182,4 +271,14 @@ BENCHMARK(BM_Framing)
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    kova_bench::GoalReport goals;
+    goals.atMost("round_trip_p50", {"BM_ConnectionRoundTrip", "p50_us"}, {"BM_RawPingPong", "p50_us"}, 2.5);
+    goals.atMost("round_trip_p99", {"BM_ConnectionRoundTrip", "p99_us"}, {"BM_RawPingPong", "p99_us"}, 3.0);
+    goals.atLeast("callers_16", {"BM_ConnectionRoundTrip/threads:16", "items_per_second"},
+                  {"BM_ConnectionRoundTrip", "items_per_second"}, 4.0);
+    goals.atMost("framing_1460", "BM_Framing/8388608/1460", "BM_Framing/1048576/1460", 10.0);
+    goals.atMost("framing_65536", "BM_Framing/8388608/65536", "BM_Framing/1048576/65536", 10.0);
+    return goals.run(argc, argv);
+}

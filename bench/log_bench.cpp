@@ -1,6 +1,7 @@
 // Cost of logging: a filtered-out call against an empty call, an enabled file line against
-// writing the same line by hand, and eight threads sharing one file. The ratios are printed
-// after the run, with whether the eight-thread file came out whole.
+// writing the same line by hand, and eight threads sharing one file (an error when a line
+// came out lost or interleaved). Goals: a filtered-out call within 5x of the empty call; an
+// enabled file line within 3x of the hand-written one.
 #include <kova/system/util/file_log_appender.h>
 #include <kova/system/util/log.h>
 #include <kova/system/util/log_manager.h>
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/make_shared.hpp>
 
+#include "goal_report.h"
 #include "support/temporary_directory.h"
 
 namespace util = kova::system::util;
@@ -104,9 +106,6 @@ void BM_BareFwriteLine(benchmark::State& state)
 }
 BENCHMARK(BM_BareFwriteLine);
 
-bool eightThreadFileWhole = false;
-long eightThreadLines = 0;
-
 // Every line whole and, per thread, numbered 0, 1, 2, ... without a gap.
 bool fileIsWhole(const std::string& path, long& lines)
 {
@@ -142,51 +141,21 @@ void BM_EightThreadsOneFile(benchmark::State& state)
         const std::string path = scope->path;
         delete scope;
         scope = nullptr;
-        eightThreadFileWhole = fileIsWhole(path, eightThreadLines);
+        long lines = 0;
+        if (!fileIsWhole(path, lines))
+            state.SkipWithError("eight threads, one file: lines lost or interleaved");
+        state.counters["lines"] = static_cast<double>(lines);
     }
 }
 BENCHMARK(BM_EightThreadsOneFile)->Threads(8)->UseRealTime();
-
-// Console output plus the goals, computed from this run's own figures.
-class GoalReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const double empty = times_["BM_EmptyFunctionCall"];
-        report("filtered free call / empty call", times_["BM_FilteredDebugFree"] / empty, 5.0);
-        report("filtered logger call / empty call", times_["BM_FilteredDebugLogger"] / empty, 5.0);
-        report("enabled file line / bare fwrite line",
-               times_["BM_EnabledFileLine"] / times_["BM_BareFwriteLine"], 3.0);
-        std::printf("eight threads, one file: %ld lines, %s\n", eightThreadLines,
-                    eightThreadFileWhole ? "none lost or interleaved" : "BROKEN");
-    }
-
-private:
-    static void report(const char* what, double ratio, double goal)
-    {
-        std::printf("%s: %.2fx (goal at most %.0fx) %s\n", what, ratio, goal,
-                    ratio <= goal ? "met" : "MISSED");
-    }
-
-    std::map<std::string, double> times_;
-};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    kova_bench::GoalReport goals;
+    goals.atMost("filtered_free_call", "BM_FilteredDebugFree", "BM_EmptyFunctionCall", 5.0);
+    goals.atMost("filtered_logger_call", "BM_FilteredDebugLogger", "BM_EmptyFunctionCall", 5.0);
+    goals.atMost("enabled_file_line", "BM_EnabledFileLine", "BM_BareFwriteLine", 3.0);
+    return goals.run(argc, argv);
 }

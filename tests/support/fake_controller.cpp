@@ -203,9 +203,9 @@ public:
     };
     typedef std::shared_ptr<Session> SessionPtr;
 
-    Impl() : work_(io_.get_executor()), acceptor_(io_)
+    explicit Impl(std::uint16_t port) : work_(io_.get_executor()), acceptor_(io_)
     {
-        tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"), 0);
+        tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"), port);
         acceptor_.open(endpoint.protocol());
         acceptor_.set_option(tcp::acceptor::reuse_address(true));
         acceptor_.bind(endpoint);
@@ -448,7 +448,7 @@ private:
 
 // ---------------------------------------------------------------------------------------
 
-FakeController::FakeController() : impl_(new Impl) {}
+FakeController::FakeController(std::uint16_t port) : impl_(new Impl(port)) {}
 
 FakeController::~FakeController() = default;
 

@@ -86,7 +86,9 @@ public:
     // Replies for one request, in order (empty: no answer).
     using Responder = std::function<std::vector<FakeReply>(const FakeRequest&)>;
 
-    FakeController();
+    // Listens on 127.0.0.1 at `port` (0: a free port is picked); throws
+    // boost::system::system_error when the port is taken.
+    explicit FakeController(std::uint16_t port = 0);
     ~FakeController();
     FakeController(const FakeController&) = delete;
     FakeController& operator=(const FakeController&) = delete;

@@ -11,10 +11,10 @@ std::vector<std::uint8_t> mapLikeCells(std::size_t size)
     std::vector<std::uint8_t> cells;
     cells.reserve(size);
     while (cells.size() < size) {
-        const std::uint8_t level = levels[random() % 3];
-        const std::size_t run = 20 + random() % 2000;
+        const unsigned level = random() % 3;
+        const std::size_t run = random() % 3 == 0 ? 1 + random() % 3 : 4 + random() % 1997;
         for (std::size_t i = 0; i < run && cells.size() < size; ++i)
-            cells.push_back(random() % 100 == 0 ? static_cast<std::uint8_t>(random()) : level);
+            cells.push_back(random() % 100 == 0 ? levels[(level + 1 + random() % 2) % 3] : levels[level]);
     }
     return cells;
 }

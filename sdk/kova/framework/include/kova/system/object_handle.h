@@ -7,7 +7,7 @@ namespace kova { namespace system {
 // Base of every handle class: a copyable value sharing one implementation object.
 // Copies share the implementation; it is destroyed when the last owner releases it.
 // Operations of a derived handle forward to the implementation; calling one on an
-// empty handle is a precondition violation.
+// empty handle, or on one of another kind, throws std::logic_error (detail::requireImpl).
 template <class HandleT, class ImplT>
 class ObjectHandle
 {
@@ -31,6 +31,8 @@ public:
     explicit operator bool() const { return static_cast<bool>(impl_); }
 
     const boost::shared_ptr<ImplT>& impl() const { return impl_; }
+    // A copy of the shared implementation pointer (empty for an empty handle).
+    boost::shared_ptr<ImplT> getImpl() const { return impl_; }
 
 protected:
     boost::shared_ptr<ImplT> impl_;

@@ -1,8 +1,8 @@
 #include <kova/features/location_provider/bitmap_map.h>
 
-#include <boost/make_shared.hpp>
+#include <kova/system/detail/require_impl.h>
 
-#include <cassert>
+#include <boost/make_shared.hpp>
 
 namespace kova { namespace features { namespace location_provider {
 
@@ -25,25 +25,23 @@ BitmapMap BitmapMap::fromMap(const Map& map)
 
 void BitmapMap::clear() const
 {
-    bitmapImpl().clear();
+    bitmapImpl("clear").clear();
 }
 
 std::vector<std::uint8_t>& BitmapMap::getMapData() const
 {
-    return bitmapImpl().getMapData();
+    return bitmapImpl("getMapData").getMapData();
 }
 
 void BitmapMap::setMapData(float originX, float originY, int dimensionX, int dimensionY,
     float resolution, const std::vector<std::uint8_t>& data, std::int64_t timestamp) const
 {
-    bitmapImpl().setMapData(originX, originY, dimensionX, dimensionY, resolution, data, timestamp);
+    bitmapImpl("setMapData").setMapData(originX, originY, dimensionX, dimensionY, resolution, data, timestamp);
 }
 
-detail::BitmapMapImpl& BitmapMap::bitmapImpl() const
+detail::BitmapMapImpl& BitmapMap::bitmapImpl(const char* operation) const
 {
-    detail::BitmapMapImpl* impl = dynamic_cast<detail::BitmapMapImpl*>(impl_.get());
-    assert(impl && "BitmapMap needs a bitmap implementation");
-    return *impl;
+    return *system::detail::requireImpl<detail::BitmapMapImpl>(impl_, "BitmapMap", operation);
 }
 
 }}} // namespace kova::features::location_provider

@@ -1,11 +1,21 @@
 #include <kova/features/location_provider/map.h>
 
 #include <kova/features/location_provider/detail/bitmap_map_impl.h>
+#include <kova/system/detail/require_impl.h>
 #include <kova/system/io/i_stream_io.h>
 
 #include <boost/make_shared.hpp>
 
 namespace kova { namespace features { namespace location_provider {
+
+namespace {
+
+boost::shared_ptr<detail::MapImpl> require(const boost::shared_ptr<detail::MapImpl>& impl, const char* operation)
+{
+    return system::detail::requireImpl<detail::MapImpl>(impl, "Map", operation);
+}
+
+} // namespace
 
 Map::Map() = default;
 
@@ -24,13 +34,13 @@ Map& Map::operator=(const Map& other)
 
 Map::~Map() = default;
 
-core::Rectangle& Map::getMapArea() const { return impl_->getMapArea(); }
-Eigen::Vector2f& Map::getMapOrigin() const { return impl_->getMapOrigin(); }
-Eigen::Vector2i& Map::getMapDimension() const { return impl_->getMapDimension(); }
-Eigen::Vector2f& Map::getMapResolution() const { return impl_->getMapResolution(); }
-std::int64_t Map::getMapTimestamp() const { return impl_->getMapTimestamp(); }
-std::vector<std::uint8_t>& Map::getMapData() const { return impl_->getMapData(); }
-MapType Map::getMapType() const { return impl_->getMapType(); }
+core::Rectangle& Map::getMapArea() const { return require(impl_, "getMapArea")->getMapArea(); }
+Eigen::Vector2f& Map::getMapOrigin() const { return require(impl_, "getMapOrigin")->getMapOrigin(); }
+Eigen::Vector2i& Map::getMapDimension() const { return require(impl_, "getMapDimension")->getMapDimension(); }
+Eigen::Vector2f& Map::getMapResolution() const { return require(impl_, "getMapResolution")->getMapResolution(); }
+std::int64_t Map::getMapTimestamp() const { return require(impl_, "getMapTimestamp")->getMapTimestamp(); }
+std::vector<std::uint8_t>& Map::getMapData() const { return require(impl_, "getMapData")->getMapData(); }
+MapType Map::getMapType() const { return require(impl_, "getMapType")->getMapType(); }
 
 bool Map::writeToStream(system::io::IStream& stream)
 {

@@ -1,10 +1,10 @@
 #include <kova/features/location_provider/points_map.h>
 
+#include <kova/system/detail/require_impl.h>
 #include <kova/system/io/i_stream_io.h>
 
 #include <boost/make_shared.hpp>
 
-#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -89,11 +89,11 @@ PointsMap PointsMap::fromMap(const Map& map)
     return PointsMap(boost::dynamic_pointer_cast<detail::PointsMapImpl>(map.impl()));
 }
 
-void PointsMap::clear() const { pointsImpl().clear(); }
-std::size_t PointsMap::getPointCount() const { return pointsImpl().getPointCount(); }
-void PointsMap::resize(std::size_t count) const { pointsImpl().resize(count); }
-PointPDF& PointsMap::point(std::size_t index) { return pointsImpl().point(index); }
-const PointPDF& PointsMap::point(std::size_t index) const { return pointsImpl().point(index); }
+void PointsMap::clear() const { pointsImpl("clear").clear(); }
+std::size_t PointsMap::getPointCount() const { return pointsImpl("getPointCount").getPointCount(); }
+void PointsMap::resize(std::size_t count) const { pointsImpl("resize").resize(count); }
+PointPDF& PointsMap::point(std::size_t index) { return pointsImpl("point").point(index); }
+const PointPDF& PointsMap::point(std::size_t index) const { return pointsImpl("point").point(index); }
 
 bool PointsMap::writeToStream(system::io::IStream& stream)
 {
@@ -156,11 +156,9 @@ bool PointsMap::readFromStream(system::io::IStream& stream)
     }
 }
 
-detail::PointsMapImpl& PointsMap::pointsImpl() const
+detail::PointsMapImpl& PointsMap::pointsImpl(const char* operation) const
 {
-    detail::PointsMapImpl* impl = dynamic_cast<detail::PointsMapImpl*>(impl_.get());
-    assert(impl && "PointsMap needs a points implementation");
-    return *impl;
+    return *system::detail::requireImpl<detail::PointsMapImpl>(impl_, "PointsMap", operation);
 }
 
 }}} // namespace kova::features::location_provider

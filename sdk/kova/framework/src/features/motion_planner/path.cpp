@@ -1,5 +1,7 @@
 #include <kova/features/motion_planner/path.h>
 
+#include <kova/system/detail/require_impl.h>
+
 #include <boost/make_shared.hpp>
 
 namespace kova { namespace features { namespace motion_planner {
@@ -13,6 +15,9 @@ Path::Path(const std::vector<core::Location>& points)
 {
 }
 
-std::vector<core::Location>& Path::getPoints() const { return impl_->getPoints(); }
+std::vector<core::Location>& Path::getPoints() const
+{
+    return system::detail::requireImpl<detail::PathImpl>(impl_, "Path", "getPoints")->getPoints();
+}
 
 }}} // namespace kova::features::motion_planner

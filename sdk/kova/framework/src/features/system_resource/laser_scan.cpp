@@ -1,8 +1,20 @@
 #include <kova/features/system_resource/laser_scan.h>
 
+#include <kova/system/detail/require_impl.h>
+
 #include <boost/make_shared.hpp>
 
 namespace kova { namespace features { namespace system_resource {
+
+namespace {
+
+boost::shared_ptr<detail::LaserScanImpl> require(const boost::shared_ptr<detail::LaserScanImpl>& impl,
+                                                 const char* operation)
+{
+    return system::detail::requireImpl<detail::LaserScanImpl>(impl, "LaserScan", operation);
+}
+
+} // namespace
 
 LaserScan::LaserScan() {}
 
@@ -15,19 +27,19 @@ LaserScan::LaserScan(const std::vector<core::LaserPoint>& points)
 
 void LaserScan::setLaserPoints(const std::vector<core::LaserPoint>& points, std::int64_t timestamp)
 {
-    impl_->setLaserPoints(points, timestamp);
+    require(impl_, "setLaserPoints")->setLaserPoints(points, timestamp);
 }
 
-std::vector<core::LaserPoint>& LaserScan::getLaserPoints() const { return impl_->getLaserPoints(); }
+std::vector<core::LaserPoint>& LaserScan::getLaserPoints() const { return require(impl_, "getLaserPoints")->getLaserPoints(); }
 
-std::int64_t LaserScan::getTimestamp() const { return impl_->getTimestamp(); }
+std::int64_t LaserScan::getTimestamp() const { return require(impl_, "getTimestamp")->getTimestamp(); }
 
-void LaserScan::setPose(const core::Pose& pose) { impl_->setPose(pose); }
+void LaserScan::setPose(const core::Pose& pose) { require(impl_, "setPose")->setPose(pose); }
 
-const core::Pose& LaserScan::getPose() const { return impl_->getPose(); }
+const core::Pose& LaserScan::getPose() const { return require(impl_, "getPose")->getPose(); }
 
-void LaserScan::setHasPose(bool hasPose) { impl_->setHasPose(hasPose); }
+void LaserScan::setHasPose(bool hasPose) { require(impl_, "setHasPose")->setHasPose(hasPose); }
 
-bool LaserScan::hasPose() const { return impl_->hasPose(); }
+bool LaserScan::hasPose() const { return require(impl_, "hasPose")->hasPose(); }
 
 }}} // namespace kova::features::system_resource

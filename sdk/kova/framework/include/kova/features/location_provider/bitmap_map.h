@@ -26,7 +26,7 @@ public:
         float resolution, const std::vector<std::uint8_t>& data, std::int64_t timestamp) const;
 
 private:
-    detail::BitmapMapImpl& bitmapImpl() const;
+    detail::BitmapMapImpl& bitmapImpl(const char* operation) const;
 };
 
 }}} // namespace kova::features::location_provider

@@ -1,0 +1,207 @@
+// Goals of a benchmark program, printed after the run as one plain line each:
+//
+//   RATIO <program>.<goal> <value> <= <limit> met|MISSED n=<runs> stat=median
+//
+// (">=" for a floor). The value is the median of the numerator's repetitions over the
+// median of the denominator's, so the same line comes out with --benchmark_repetitions=3
+// and without (n=1). The table itself is printed by the library's own reporter, as chosen
+// by --benchmark_format and --benchmark_color: colour codes only when standard output is
+// a terminal.
+//
+// A measure is a benchmark's real time per iteration (manual time for UseManualTime;
+// wall time over all threads' iterations for Threads(n), i.e. the inverse of the rate),
+// or one of its counters. A benchmark is named as in the table, without the suffixes
+// /min_time:, /min_warmup_time:, /iterations:, /repeats:, /real_time, /manual_time and
+// /process_time: for example "BM_Framing/1048576/1460" or "BM_RoundTrip/threads:16". A goal
+// whose benchmarks did not run (left out by --benchmark_filter) prints nothing; one whose
+// benchmark ran without a figure (an error, a missing counter) prints "none ... MISSED n=0".
+//
+// Usage, in place of BENCHMARK_MAIN():
+//
+//   int main(int argc, char** argv)
+//   {
+//       kova_bench::GoalReport goals;
+//       goals.atMost("stream_read", "StreamRead", "Memcpy", 4.0);
+//       goals.atMost("p99", {"BM_RoundTrip", "p99_us"}, {"BM_RawPingPong", "p99_us"}, 3.0);
+//       goals.atLeast("callers_16", "BM_RoundTrip", "BM_RoundTrip/threads:16", 4.0);
+//       return goals.run(argc, argv);
+//   }
+//
+// The program name is the executable's file name; run() always returns 0 (the figures
+// are a report, not a gate).
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kova_bench {
+
+// A benchmark's time per iteration, or one of its counters when `counter` is given.
+struct Measure
+{
+    Measure(const char* benchmark) : benchmark(benchmark) {}
+    Measure(std::string benchmark) : benchmark(std::move(benchmark)) {}
+    Measure(std::string benchmark, std::string counter)
+        : benchmark(std::move(benchmark)), counter(std::move(counter))
+    {
+    }
+
+    std::string benchmark;
+    std::string counter;
+};
+
+class GoalReport
+{
+public:
+    // numerator / denominator <= limit
+    void atMost(std::string goal, Measure numerator, Measure denominator, double limit)
+    {
+        goals_.push_back({std::move(goal), std::move(numerator), std::move(denominator), limit, true});
+    }
+
+    // numerator / denominator >= limit
+    void atLeast(std::string goal, Measure numerator, Measure denominator, double limit)
+    {
+        goals_.push_back({std::move(goal), std::move(numerator), std::move(denominator), limit, false});
+    }
+
+    // Parses the benchmark flags, runs the selected benchmarks and prints the goals.
+    int run(int argc, char** argv)
+    {
+        const std::string program = argc > 0 ? baseName(argv[0]) : "bench";
+        benchmark::Initialize(&argc, argv);
+        Recorder recorder(benchmark::CreateDefaultDisplayReporter());
+        benchmark::RunSpecifiedBenchmarks(&recorder);
+        for (const Goal& goal : goals_)
+            print(program, goal, recorder);
+        std::fflush(stdout);
+        benchmark::Shutdown();
+        return 0;
+    }
+
+private:
+    struct Goal
+    {
+        std::string name;
+        Measure numerator;
+        Measure denominator;
+        double limit;
+        bool atMost;
+    };
+
+    struct Figure
+    {
+        double value = 0;
+        long runs = 0;
+    };
+
+    // Keeps every repetition's figures, then hands the runs on to the display reporter.
+    class Recorder : public benchmark::BenchmarkReporter
+    {
+    public:
+        explicit Recorder(benchmark::BenchmarkReporter* display) : display_(display) {}
+
+        bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
+
+        void ReportRuns(const std::vector<Run>& runs) override
+        {
+            for (const Run& run : runs)
+                record(run);
+            display_->ReportRuns(runs);
+        }
+
+        void Finalize() override { display_->Finalize(); }
+
+        bool ran(const Measure& measure) const { return seen_.count(measure.benchmark) > 0; }
+
+        // The median over repetitions; with aggregates only, the library's median.
+        Figure figure(const Measure& measure) const
+        {
+            const std::string key = measure.benchmark + '\n' + measure.counter;
+            Figure figure;
+            const auto samples = samples_.find(key);
+            if (samples != samples_.end()) {
+                std::vector<double> values = samples->second;
+                std::sort(values.begin(), values.end());
+                const std::size_t middle = values.size() / 2;
+                figure.value = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+                figure.runs = static_cast<long>(values.size());
+                return figure;
+            }
+            const auto median = medians_.find(key);
+            return median != medians_.end() ? median->second : figure;
+        }
+
+    private:
+        void record(const Run& run)
+        {
+            const std::string name = shortName(run.run_name);
+            seen_.insert(name);
+            if (run.error_occurred)
+                return;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median)
+                return;
+            auto keep = [&](const std::string& counter, double value) {
+                const std::string key = name + '\n' + counter;
+                if (median)
+                    medians_[key] = Figure{value, static_cast<long>(run.repetitions)};
+                else
+                    samples_[key].push_back(value);
+            };
+            keep("", run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
+            for (const auto& counter : run.counters)
+                keep(counter.first, counter.second.value);
+        }
+
+        static std::string shortName(const benchmark::BenchmarkName& name)
+        {
+            std::string shortName = name.function_name;
+            for (const std::string* part : {&name.args, &name.threads})
+                if (!part->empty())
+                    shortName += '/' + *part;
+            return shortName;
+        }
+
+        benchmark::BenchmarkReporter* display_;
+        std::set<std::string> seen_;
+        std::map<std::string, std::vector<double>> samples_;
+        std::map<std::string, Figure> medians_;
+    };
+
+    static std::string baseName(const std::string& path)
+    {
+        const std::size_t slash = path.find_last_of('/');
+        return slash == std::string::npos ? path : path.substr(slash + 1);
+    }
+
+    static void print(const std::string& program, const Goal& goal, const Recorder& recorder)
+    {
+        if (!recorder.ran(goal.numerator) || !recorder.ran(goal.denominator))
+            return;
+        const Figure numerator = recorder.figure(goal.numerator);
+        const Figure denominator = recorder.figure(goal.denominator);
+        const char* comparison = goal.atMost ? "<=" : ">=";
+        if (numerator.runs == 0 || denominator.runs == 0 || denominator.value <= 0) {
+            std::printf("RATIO %s.%s none %s %g MISSED n=0 stat=median\n", program.c_str(),
+                        goal.name.c_str(), comparison, goal.limit);
+            return;
+        }
+        const double ratio = numerator.value / denominator.value;
+        const bool met = goal.atMost ? ratio <= goal.limit : ratio >= goal.limit;
+        std::printf("RATIO %s.%s %.2f %s %g %s n=%ld stat=median\n", program.c_str(), goal.name.c_str(),
+                    ratio, comparison, goal.limit, met ? "met" : "MISSED",
+                    std::min(numerator.runs, denominator.runs));
+    }
+
+    std::vector<Goal> goals_;
+};
+
+} // namespace kova_bench

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <kova/core/feature.h>
+#include <kova/features/statistics_provider/detail/statistics_provider_impl.h>
+
+#include <boost/shared_ptr.hpp>
+
+namespace kova { namespace features {
+
+// Handle of the statistics provider feature; copies share the implementation.
+class StatisticsProvider : public core::Feature
+{
+public:
+    StatisticsProvider();
+    explicit StatisticsProvider(const boost::shared_ptr<detail::StatisticsProviderImpl>& impl);
+    StatisticsProvider(const StatisticsProvider& other);
+    StatisticsProvider& operator=(const StatisticsProvider& other);
+    ~StatisticsProvider();
+};
+
+}} // namespace kova::features
