@@ -7,6 +7,7 @@
 #include <kova/robot_platforms/tessaro_exceptions.h>
 #include <kova/system/serialization/buffer_stream_adaptor.h>
 
+#include "depth_frame_sample.h"
 #include "support/fake_agent.h"
 #include "support/json_text.h"
 
@@ -163,14 +164,7 @@ TEST_F(AgentPlatformTest, SystemResourceReadsAndDepthFramesTakeTheirOwnPaths)
     EXPECT_TRUE(platform.getDCIsConnected());
     EXPECT_EQ(35, platform.getBoardTemperature());
 
-    kova::message::depth_camera::DepthCameraFrame frame;
-    frame.minDepth = 0.5f;
-    frame.maxDepth = 5.0f;
-    frame.minAngle = -0.5f;
-    frame.maxAngle = 0.5f;
-    frame.width = 2;
-    frame.height = 1;
-    frame.depths = {1.0f, 2.0f};
+    const kova::message::depth_camera::DepthCameraFrame frame = kova_agent_test::sampleDepthFrame();
     platform.getSystemResource().publishDepthCamFrame(3, frame);
     platform.getSystemResource().publishDepthCamFrame(3, frame);
     EXPECT_EQ((std::vector<std::string>{"GET /tessaro/systemresource/batterypercentage",

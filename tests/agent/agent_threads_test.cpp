@@ -36,10 +36,8 @@ class Progress
 public:
     void add()
     {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            ++done_;
-        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++done_;
         changed_.notify_all();
     }
     bool waitFor(int count)
