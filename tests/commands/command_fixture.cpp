@@ -1,24 +1,13 @@
 #include "command_fixture.h"
 
+#include "support/connected_client.h"
 #include "support/json_text.h"
-
-#include <boost/make_shared.hpp>
-
-#include <future>
 
 namespace kova_test {
 
-using kova::robot_platforms::detail::TessaroTcpClient;
-
 void CommandFixture::SetUp()
 {
-    client = boost::make_shared<TessaroTcpClient>();
-    std::promise<boost::system::error_code> connected;
-    client->connect("127.0.0.1", fake.port(),
-                    [&connected](const boost::system::error_code& ec) { connected.set_value(ec); });
-    std::future<boost::system::error_code> outcome = connected.get_future();
-    ASSERT_EQ(std::future_status::ready, outcome.wait_for(std::chrono::seconds(10)));
-    ASSERT_FALSE(outcome.get());
+    client = connectClient(fake);
 }
 
 FakeRequest CommandFixture::requestAfter(std::size_t count)

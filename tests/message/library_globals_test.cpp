@@ -90,6 +90,7 @@ TEST(LibraryGlobalsTest, EveryLoggerIsItsOwnObjectOnItsChannel)
         kova::system::util::Logger* logger;
         const char* channel;
     } loggers[] = {
+        {&tessaroCorePlatformLogger, "kova.robot_platforms.TessaroCorePlatform"},
         {&tessaroErrorHandlerLogger, "kova.robot_platforms.detail.TessaroErrorHandler"},
         {&tessaroTcpConnectionLogger, "kova.robot_platforms.detail.TessaroTcpConnection"},
         {&tessaroTcpConnectionHandlerLogger, "kova.robot_platforms.detail.TessaroTcpConnection"},

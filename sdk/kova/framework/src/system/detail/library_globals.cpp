@@ -10,8 +10,6 @@
 // default log manager outlives everything that could log.
 //
 // Open slots, filled here when their classes land:
-// - before tessaroErrorHandlerLogger: the core platform's logger
-//   ("kova.robot_platforms.TessaroCorePlatform");
 // - between the event texts and tessaroTcpConnectionHandlerLogger: the agent platform's
 //   logger ("kova.robot_platforms.TessaroAgentPlatform");
 // - between tessaroTcpConnectionHandlerLogger and defaultLogManager: the two loggers of the
@@ -19,6 +17,7 @@
 
 namespace kova { namespace system { namespace detail {
 
+util::Logger tessaroCorePlatformLogger(std::string("kova.robot_platforms.TessaroCorePlatform"));
 util::Logger tessaroErrorHandlerLogger(std::string("kova.robot_platforms.detail.TessaroErrorHandler"));
 util::Logger tessaroTcpConnectionLogger(std::string("kova.robot_platforms.detail.TessaroTcpConnection"));
 const robot_platforms::tessaro::tessaro_error_category tessaroErrorCategory;

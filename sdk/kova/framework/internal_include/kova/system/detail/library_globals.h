@@ -32,6 +32,9 @@ extern const std::string SWEEP_RELOCALIZATION;
 
 namespace kova { namespace system { namespace detail {
 
+// "kova.robot_platforms.TessaroCorePlatform": the core platform's own; nothing logs on it.
+extern util::Logger tessaroCorePlatformLogger;
+
 // "kova.robot_platforms.detail.TessaroErrorHandler": the error handler.
 extern util::Logger tessaroErrorHandlerLogger;
 

@@ -1,0 +1,88 @@
+#include <kova/robot_platforms/detail/tessaro_core_platform_impl.h>
+
+#include <kova/robot_platforms/detail/feature_request.h>
+#include <kova/robot_platforms/detail/tessaro_location_provider_impl.h>
+#include <kova/robot_platforms/detail/tessaro_sweep_motion_planner_impl.h>
+#include <kova/robot_platforms/detail/tessaro_tcp_client.h>
+#include <kova/robot_platforms/tessaro_diagnosis_provider.h>
+#include <kova/robot_platforms/tessaro_exceptions.h>
+#include <kova/robot_platforms/tessaro_movement_controller.h>
+
+#include <boost/bind/bind.hpp>
+#include <boost/make_shared.hpp>
+
+namespace kova { namespace robot_platforms { namespace detail {
+
+namespace {
+
+const char* const kSweepPlannerName = "kova.features.sweep_motion_planner";
+
+} // namespace
+
+TessaroCorePlatformImpl::TessaroCorePlatformImpl()
+    : client(boost::make_shared<TessaroTcpClient>())
+    , locationProvider(boost::make_shared<TessaroLocationProviderImpl>(client))
+    , motionPlanner(boost::make_shared<TessaroSweepMotionPlannerImpl>(client))
+{
+}
+
+TessaroCorePlatformImpl::~TessaroCorePlatformImpl() = default;
+
+std::vector<core::Feature> TessaroCorePlatformImpl::getFeatures()
+{
+    return {artifactProvider, locationProvider, motionPlanner, systemResource, impactSensor, statisticsProvider};
+}
+
+void TessaroCorePlatformImpl::connect(const std::string& host, int port, int timeoutMs)
+{
+    try {
+        system::util::invokeAndWait<void>(
+            timeoutMs, boost::bind(&TessaroTcpClient::connect, client, host, port, boost::placeholders::_1));
+    } catch (const RequestTimeOutException&) {
+        ConnectionTimeOutException timeout("connection timeout");
+        timeout.setLocation(__FILE__, "kova::robot_platforms::detail::TessaroCorePlatformImpl::connect", __LINE__);
+        throw timeout;
+    }
+}
+
+void TessaroCorePlatformImpl::disconnect()
+{
+    if (client)
+        client->disconnect();
+}
+
+features::SweepMotionPlanner TessaroCorePlatformImpl::getSweepMotionPlanner() const
+{
+    if (motionPlanner.getName() == kSweepPlannerName)
+        return motionPlanner.cast<features::SweepMotionPlanner>();
+    return features::SweepMotionPlanner();
+}
+
+objects::UpdateInfo TessaroCorePlatformImpl::getUpdateInfo()
+{
+    return requestAndWait<objects::UpdateInfo>(
+        boost::bind(&TessaroTcpClient::getFirmwareInfo, client, boost::placeholders::_1));
+}
+
+bool TessaroCorePlatformImpl::startFirmwareUpdate()
+{
+    return requestAndWait<bool>(boost::bind(&TessaroTcpClient::startFirmwareUpdate, client, boost::placeholders::_1));
+}
+
+objects::UpdateProgress TessaroCorePlatformImpl::getUpdateProgress()
+{
+    return requestAndWait<objects::UpdateProgress>(
+        boost::bind(&TessaroTcpClient::getFirmwareProgress, client, boost::placeholders::_1));
+}
+
+boost::shared_ptr<features::DiagnosisProvider> TessaroCorePlatformImpl::createDiagnosisProvider()
+{
+    return boost::make_shared<TessaroDiagnosisProvider>(client);
+}
+
+boost::shared_ptr<features::MovementController> TessaroCorePlatformImpl::createMovementController()
+{
+    return boost::make_shared<TessaroMovementController>(client);
+}
+
+}}} // namespace kova::robot_platforms::detail

@@ -1,0 +1,323 @@
+#include <kova/robot_platforms/tessaro_core_platform.h>
+
+#include <kova/robot_platforms/detail/tessaro_action_factory.h>
+#include <kova/robot_platforms/detail/tessaro_core_platform_impl.h>
+#include <kova/robot_platforms/detail/tessaro_tcp_client.h>
+#include <kova/robot_platforms/tessaro_exceptions.h>
+#include <kova/system/detail/require_impl.h>
+
+#include <boost/make_shared.hpp>
+
+namespace kova { namespace robot_platforms {
+
+namespace {
+
+// The sweep planner for one of the sweep operations: UnauthorizedRequestException located
+// at that operation when the platform has none.
+features::SweepMotionPlanner requireSweepPlanner(const features::SweepMotionPlanner& planner, const char* function,
+                                                 int line)
+{
+    if (!planner) {
+        UnauthorizedRequestException refused("Unauthorized request");
+        refused.setLocation(__FILE__, function, line);
+        throw refused;
+    }
+    return planner;
+}
+
+} // namespace
+
+TessaroCorePlatform::TessaroCorePlatform() = default;
+TessaroCorePlatform::TessaroCorePlatform(const boost::shared_ptr<core::detail::RobotPlatformImpl>& impl)
+    : RobotPlatform(impl)
+{
+}
+TessaroCorePlatform::TessaroCorePlatform(const TessaroCorePlatform& other) = default;
+TessaroCorePlatform::~TessaroCorePlatform() = default;
+TessaroCorePlatform& TessaroCorePlatform::operator=(const TessaroCorePlatform& other) = default;
+
+boost::shared_ptr<detail::TessaroCorePlatformImpl> TessaroCorePlatform::impl(const char* operation) const
+{
+    return system::detail::requireImpl<detail::TessaroCorePlatformImpl>(impl_, "TessaroCorePlatform", operation);
+}
+
+TessaroCorePlatform TessaroCorePlatform::connect(const std::string& host, int port, int timeoutMs)
+{
+    // A failed connect releases the only owner here, so the implementation and its client
+    // (which joins its I/O thread) are gone before the exception leaves.
+    const boost::shared_ptr<detail::TessaroCorePlatformImpl> platform =
+        boost::make_shared<detail::TessaroCorePlatformImpl>();
+    platform->connect(host, port, timeoutMs);
+    return TessaroCorePlatform(boost::shared_ptr<core::detail::RobotPlatformImpl>(platform));
+}
+
+void TessaroCorePlatform::disconnect() const
+{
+    impl("disconnect")->disconnect();
+}
+
+boost::shared_ptr<detail::TessaroTcpClient> TessaroCorePlatform::getClient() const
+{
+    return impl("getClient")->getClient();
+}
+
+std::string TessaroCorePlatform::getSDKVersion() const
+{
+    return "2.5.0_dev";
+}
+
+features::ArtifactProvider TessaroCorePlatform::getArtifactProvider() const
+{
+    return impl("getArtifactProvider")->getArtifactProvider();
+}
+
+features::LocationProvider TessaroCorePlatform::getLocationProvider() const
+{
+    return impl("getLocationProvider")->getLocationProvider();
+}
+
+features::MotionPlanner TessaroCorePlatform::getMotionPlanner() const
+{
+    return impl("getMotionPlanner")->getMotionPlanner();
+}
+
+features::SweepMotionPlanner TessaroCorePlatform::getSweepMotionPlanner() const
+{
+    return impl("getSweepMotionPlanner")->getSweepMotionPlanner();
+}
+
+features::SystemResource TessaroCorePlatform::getSystemResource() const
+{
+    return impl("getSystemResource")->getSystemResource();
+}
+
+features::ImpactSensor TessaroCorePlatform::getImpactSensor() const
+{
+    return impl("getImpactSensor")->getImpactSensor();
+}
+
+features::StatisticsProvider TessaroCorePlatform::getStatisticsProvider() const
+{
+    return impl("getStatisticsProvider")->getStatisticsProvider();
+}
+
+actions::MoveAction TessaroCorePlatform::moveTo(const std::vector<core::Location>& locations, bool appending, bool isMilestone) const
+{
+    return impl("moveTo")->getMotionPlanner().moveTo(locations, appending, isMilestone);
+}
+
+actions::MoveAction TessaroCorePlatform::moveTo(const core::Location& location, bool appending, bool isMilestone) const
+{
+    return impl("moveTo")->getMotionPlanner().moveTo(location, appending, isMilestone);
+}
+
+actions::MoveAction TessaroCorePlatform::moveTo(const std::vector<core::Location>& locations, const features::motion_planner::MoveOptions& options, float yaw) const
+{
+    return impl("moveTo")->getMotionPlanner().moveTo(locations, options, yaw);
+}
+
+actions::MoveAction TessaroCorePlatform::moveTo(const core::Location& location, const features::motion_planner::MoveOptions& options, float yaw) const
+{
+    return impl("moveTo")->getMotionPlanner().moveTo(location, options, yaw);
+}
+
+actions::MoveAction TessaroCorePlatform::moveBy(const core::Direction& direction) const
+{
+    return impl("moveBy")->getMotionPlanner().moveBy(direction);
+}
+
+actions::MoveAction TessaroCorePlatform::moveBy(const core::Direction& direction, const features::motion_planner::MoveOptions& options) const
+{
+    return impl("moveBy")->getMotionPlanner().moveBy(direction, options);
+}
+
+actions::MoveAction TessaroCorePlatform::moveBy(float theta, const features::motion_planner::MoveOptions& options) const
+{
+    return impl("moveBy")->getMotionPlanner().moveBy(theta, options);
+}
+
+actions::MoveAction TessaroCorePlatform::rotateTo(const core::Rotation& rotation) const
+{
+    return impl("rotateTo")->getMotionPlanner().rotateTo(rotation);
+}
+
+actions::MoveAction TessaroCorePlatform::rotateTo(const core::Rotation& rotation, const features::motion_planner::MoveOptions& options) const
+{
+    return impl("rotateTo")->getMotionPlanner().rotateTo(rotation, options);
+}
+
+actions::MoveAction TessaroCorePlatform::rotate(const core::Rotation& rotation) const
+{
+    return impl("rotate")->getMotionPlanner().rotate(rotation);
+}
+
+actions::MoveAction TessaroCorePlatform::rotate(const core::Rotation& rotation, const features::motion_planner::MoveOptions& options) const
+{
+    return impl("rotate")->getMotionPlanner().rotate(rotation, options);
+}
+
+actions::MoveAction TessaroCorePlatform::recoverLocalization(const core::Rectangle& area, const features::motion_planner::RecoverLocalizationOptions& options) const
+{
+    return impl("recoverLocalization")->getMotionPlanner().recoverLocalization(area, options);
+}
+
+actions::MoveAction TessaroCorePlatform::getCurrentAction() const
+{
+    return impl("getCurrentAction")->getMotionPlanner().getCurrentAction();
+}
+
+features::motion_planner::Path TessaroCorePlatform::searchPath(const core::Location& location) const
+{
+    return impl("searchPath")->getMotionPlanner().searchPath(location);
+}
+
+features::motion_planner::Path TessaroCorePlatform::getRobotTrack(int count) const
+{
+    return impl("getRobotTrack")->getMotionPlanner().getRobotTrack(count);
+}
+
+std::vector<features::location_provider::MapType> TessaroCorePlatform::getAvailableMaps() const
+{
+    return impl("getAvailableMaps")->getLocationProvider().getAvailableMaps();
+}
+
+features::location_provider::Map TessaroCorePlatform::getMap(features::location_provider::MapType type, core::Rectangle area, features::location_provider::MapKind kind) const
+{
+    return impl("getMap")->getLocationProvider().getMap(type, area, kind);
+}
+
+bool TessaroCorePlatform::setMap(const features::location_provider::Map& map, features::location_provider::MapType type, features::location_provider::MapKind kind, bool partially) const
+{
+    return impl("setMap")->getLocationProvider().setMap(map, type, kind, partially);
+}
+
+bool TessaroCorePlatform::setMapAndPose(const core::Pose& pose, const features::location_provider::Map& map, features::location_provider::MapType type, features::location_provider::MapKind kind, bool partially) const
+{
+    return impl("setMapAndPose")->getLocationProvider().setMapAndPose(pose, map, type, kind, partially);
+}
+
+core::Rectangle TessaroCorePlatform::getKnownArea(features::location_provider::MapType type, features::location_provider::MapKind kind) const
+{
+    return impl("getKnownArea")->getLocationProvider().getKnownArea(type, kind);
+}
+
+bool TessaroCorePlatform::clearMap() const
+{
+    return impl("clearMap")->getLocationProvider().clearMap();
+}
+
+bool TessaroCorePlatform::clearMap(features::location_provider::MapKind kind) const
+{
+    return impl("clearMap")->getLocationProvider().clearMap(kind);
+}
+
+core::Location TessaroCorePlatform::getLocation() const
+{
+    return impl("getLocation")->getLocationProvider().getLocation();
+}
+
+core::Pose TessaroCorePlatform::getPose() const
+{
+    return impl("getPose")->getLocationProvider().getPose();
+}
+
+bool TessaroCorePlatform::setPose(const core::Pose& pose) const
+{
+    return impl("setPose")->getLocationProvider().setPose(pose);
+}
+
+bool TessaroCorePlatform::getMapLocalization() const
+{
+    return impl("getMapLocalization")->getLocationProvider().getMapLocalization();
+}
+
+bool TessaroCorePlatform::setMapLocalization(bool enable) const
+{
+    return impl("setMapLocalization")->getLocationProvider().setMapLocalization(enable);
+}
+
+bool TessaroCorePlatform::getMapUpdate(features::location_provider::MapKind kind) const
+{
+    return impl("getMapUpdate")->getLocationProvider().getMapUpdate(kind);
+}
+
+bool TessaroCorePlatform::setMapUpdate(bool enable, features::location_provider::MapKind kind) const
+{
+    return impl("setMapUpdate")->getLocationProvider().setMapUpdate(enable, kind);
+}
+
+int TessaroCorePlatform::getLocalizationQuality() const
+{
+    return impl("getLocalizationQuality")->getLocationProvider().getLocalizationQuality();
+}
+
+features::location_provider::PointPDF TessaroCorePlatform::getAuxLocation() const
+{
+    return impl("getAuxLocation")->getLocationProvider().getAuxLocation();
+}
+
+core::Pose TessaroCorePlatform::getHomePose() const
+{
+    return impl("getHomePose")->getLocationProvider().getHomePose();
+}
+
+bool TessaroCorePlatform::setHomePose(core::Pose pose) const
+{
+    return impl("setHomePose")->getLocationProvider().setHomePose(pose);
+}
+
+features::location_provider::AuxLocalizationStatus TessaroCorePlatform::getAuxLocalizationStatus( features::location_provider::AuxLocalizationSource source) const
+{
+    return impl("getAuxLocalizationStatus")->getLocationProvider().getAuxLocalizationStatus(source);
+}
+
+actions::SweepMoveAction TessaroCorePlatform::startSweep() const
+{
+    return requireSweepPlanner(impl("startSweep")->getSweepMotionPlanner(),
+                               "kova::robot_platforms::TessaroCorePlatform::startSweep", __LINE__)
+        .startSweep();
+}
+
+actions::SweepMoveAction TessaroCorePlatform::sweepSpot(const core::Location& location) const
+{
+    return requireSweepPlanner(impl("sweepSpot")->getSweepMotionPlanner(),
+                               "kova::robot_platforms::TessaroCorePlatform::sweepSpot", __LINE__)
+        .sweepSpot(location);
+}
+
+actions::MoveAction TessaroCorePlatform::goHome() const
+{
+    return requireSweepPlanner(impl("goHome")->getSweepMotionPlanner(),
+                               "kova::robot_platforms::TessaroCorePlatform::goHome", __LINE__)
+        .goHome();
+}
+
+float TessaroCorePlatform::getSweepArea() const
+{
+    return requireSweepPlanner(impl("getSweepArea")->getSweepMotionPlanner(),
+                               "kova::robot_platforms::TessaroCorePlatform::getSweepArea", __LINE__)
+        .getSweepArea();
+}
+
+detail::objects::UpdateInfo TessaroCorePlatform::getUpdateInfo() const
+{
+    return impl("getUpdateInfo")->getUpdateInfo();
+}
+
+bool TessaroCorePlatform::startFirmwareUpdate() const
+{
+    return impl("startFirmwareUpdate")->startFirmwareUpdate();
+}
+
+detail::objects::UpdateProgress TessaroCorePlatform::getUpdateProgress() const
+{
+    return impl("getUpdateProgress")->getUpdateProgress();
+}
+
+actions::MoveAction createActionFromInfo(TessaroCorePlatform platform, const detail::objects::MoveActionInfo& info)
+{
+    const boost::shared_ptr<detail::TessaroAsyncClient> client = platform.getClient();
+    return detail::createActionFromInfo(client, info);
+}
+
+}} // namespace kova::robot_platforms
