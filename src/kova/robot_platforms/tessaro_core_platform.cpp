@@ -454,6 +454,36 @@ void TessaroCorePlatform::publishDepthCamFrame(int sensorId, const message::dept
     impl("publishDepthCamFrame")->getSystemResource().publishDepthCamFrame(sensorId, frame);
 }
 
+bool TessaroCorePlatform::getSensors(std::vector<features::impact_sensor::ImpactSensorInfo>& sensors) const
+{
+    return impl("getSensors")->getImpactSensor().getSensors(sensors);
+}
+
+bool TessaroCorePlatform::getSensorValues(std::map<int, features::impact_sensor::ImpactSensorValue>& values) const
+{
+    return impl("getSensorValues")->getImpactSensor().getSensorValues(values);
+}
+
+bool TessaroCorePlatform::getSensorValues(const std::vector<int>& sensorIds, std::vector<features::impact_sensor::ImpactSensorValue>& values) const
+{
+    return impl("getSensorValues")->getImpactSensor().getSensorValues(sensorIds, values);
+}
+
+bool TessaroCorePlatform::getSensorValue(int sensorId, features::impact_sensor::ImpactSensorValue& value) const
+{
+    return impl("getSensorValue")->getImpactSensor().getSensorValue(sensorId, value);
+}
+
+int TessaroCorePlatform::getStatisticInt() const
+{
+    return impl("getStatisticInt")->getStatisticsProvider().getStatisticInt();
+}
+
+float TessaroCorePlatform::getStatisticFloat() const
+{
+    return impl("getStatisticFloat")->getStatisticsProvider().getStatisticFloat();
+}
+
 actions::SweepMoveAction TessaroCorePlatform::startSweep() const
 {
     return requireSweepPlanner(impl("startSweep")->getSweepMotionPlanner(),
