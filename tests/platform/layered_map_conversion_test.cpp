@@ -379,6 +379,15 @@ TEST_F(LayeredMapConversionTest, NoPointsLayerWithoutAPointsMap)
     EXPECT_FALSE(detail::pointsMapLayerFromMap(Map()));
 }
 
+TEST_F(LayeredMapConversionTest, AGridLayerOfASharedMapLeavesTheMapWhole)
+{
+    const Map shared = robot.explore;
+    const auto layer = detail::gridMapLayerFromMap(shared, kova::features::location_provider::MapKindSweepMap);
+    EXPECT_EQ("sweep", layer->getUsage());
+    EXPECT_EQ(robot.explore.getMapData(), layer->mapData());
+    EXPECT_EQ(8u, shared.getMapData().size());
+}
+
 TEST_F(LayeredMapConversionTest, AnExploreReadWithoutAMapIsAParseFailure)
 {
     EXPECT_THROW(detail::gridMapLayerFromMap(Map(), kova::features::location_provider::MapKindExploreMap),

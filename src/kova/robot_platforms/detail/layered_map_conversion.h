@@ -95,8 +95,8 @@ bool applyPointsMapLayer(Platform& platform, boost::shared_ptr<robot_platforms::
 // Platform-independent pieces of the conversion.
 
 // The grid layer of `map` with the usage of `kind`; ParseInvalidException for a handle
-// without a map.
-boost::shared_ptr<robot_platforms::objects::GridMapLayer> gridMapLayerFromMap(const features::location_provider::Map& map,
+// without a map. The cells of a map that no other handle shares move into the layer.
+boost::shared_ptr<robot_platforms::objects::GridMapLayer> gridMapLayerFromMap(features::location_provider::Map map,
                                                              features::location_provider::MapKind kind);
 // A new bitmap map with the layer's origin, dimension, resolution and cells; its area spans
 // dimension times resolution from the origin.
