@@ -55,7 +55,9 @@ std::vector<Operation> everyOperation()
 {
     using namespace kova::core;
     namespace mp = kova::features::motion_planner;
+    namespace ap = kova::features::artifact_provider;
     namespace lp = kova::features::location_provider;
+    using kova::robot_platforms::objects::LayeredMap;
     namespace sr = kova::features::system_resource;
     return {
         {"disconnect", [](const TessaroCorePlatform& p) { p.disconnect(); }},
@@ -85,9 +87,10 @@ std::vector<Operation> everyOperation()
         {"getSweepArea", [](const TessaroCorePlatform& p) { p.getSweepArea(); }},
         {"getWalls", [](const TessaroCorePlatform& p) { p.getWalls(); }},
         {"addWalls", [](const TessaroCorePlatform& p) { p.addWalls({}); }},
-        {"addLines", [](const TessaroCorePlatform& p) { p.addLines(kova::features::artifact_provider::ArtifactUsage(1), {}); }},
+        {"addLines", [](const TessaroCorePlatform& p) { p.addLines(ap::ArtifactUsage(1), {}); }},
         {"getPose", [](const TessaroCorePlatform& p) { p.getPose(); }},
-        {"getMap", [](const TessaroCorePlatform& p) { p.getMap(lp::MapTypeBitmapMap, Rectangle(), lp::MapKindExploreMap); }},
+        {"getMap",
+         [](const TessaroCorePlatform& p) { p.getMap(lp::MapTypeBitmapMap, Rectangle(), lp::MapKindExploreMap); }},
         {"getBatteryPercentage", [](const TessaroCorePlatform& p) { p.getBatteryPercentage(); }},
         {"configureNetwork", [](const TessaroCorePlatform& p) { p.configureNetwork(sr::NetworkMode(1), {}); }},
         {"startFirmwareUpgrade", [](const TessaroCorePlatform& p) { p.startFirmwareUpgrade("/nonexistent"); }},
@@ -98,7 +101,7 @@ std::vector<Operation> everyOperation()
          }},
         {"getStatisticInt", [](const TessaroCorePlatform& p) { p.getStatisticInt(); }},
         {"getLayeredMap", [](const TessaroCorePlatform& p) { p.getLayeredMap(); }},
-        {"setLayeredMap", [](const TessaroCorePlatform& p) { p.setLayeredMap(kova::robot_platforms::objects::LayeredMap(), Pose()); }},
+        {"setLayeredMap", [](const TessaroCorePlatform& p) { p.setLayeredMap(LayeredMap(), Pose()); }},
         {"getUpdateInfo", [](const TessaroCorePlatform& p) { p.getUpdateInfo(); }},
         {"startFirmwareUpdate", [](const TessaroCorePlatform& p) { p.startFirmwareUpdate(); }},
         {"getUpdateProgress", [](const TessaroCorePlatform& p) { p.getUpdateProgress(); }},
@@ -262,7 +265,8 @@ TEST_F(TessaroCorePlatformTest, EachFeaturesForwardersReachTheirCommands)
     EXPECT_TRUE(platform.getSensorValue(3, value));
     EXPECT_EQ(-0.25f, value.value);
     EXPECT_EQ(12.5f, platform.getStatisticFloat());
-    EXPECT_EQ((std::vector<std::string>{"getwalls", "getpose", "getsystemparameter", "getsensorvalue", "getstatistics"}),
+    EXPECT_EQ((std::vector<std::string>{"getwalls", "getpose", "getsystemparameter", "getsensorvalue",
+                                        "getstatistics"}),
               commands());
 }
 
@@ -276,7 +280,9 @@ TEST_F(TessaroCorePlatformTest, TheGuardsAnswerWithoutARequest)
     EXPECT_FALSE(platform.configureNetwork(station, {{"name", "lab"}}));
     EXPECT_TRUE(fake.requests().empty());
 
-    fake.respond([](const kova_test::FakeRequest&) { return std::vector<FakeReply>{FakeReply::result(statusCode(1))}; });
+    fake.respond([](const kova_test::FakeRequest&) {
+        return std::vector<FakeReply>{FakeReply::result(statusCode(1))};
+    });
     EXPECT_TRUE(platform.configureNetwork(station, {{"ssid", "lab"}}));
     EXPECT_TRUE(platform.configureNetwork(sr::NetworkMode(0), {}));
     EXPECT_TRUE(platform.addLines(kova::features::artifact_provider::ArtifactUsage(0), {}));

@@ -120,7 +120,8 @@ public:
     actions::MoveAction rotateTo(const core::Rotation& rotation,
                                  const features::motion_planner::MoveOptions& options) const;
     actions::MoveAction rotate(const core::Rotation& rotation) const;
-    actions::MoveAction rotate(const core::Rotation& rotation, const features::motion_planner::MoveOptions& options) const;
+    actions::MoveAction rotate(const core::Rotation& rotation,
+                               const features::motion_planner::MoveOptions& options) const;
     actions::MoveAction recoverLocalization(const core::Rectangle& area,
                                             const features::motion_planner::RecoverLocalizationOptions& options) const;
     actions::MoveAction getCurrentAction() const;

@@ -132,7 +132,8 @@ boost::shared_ptr<robot_platforms::objects::PointsMapLayer> pointsMapLayerFromMa
     const PointsMap points = PointsMap::fromMap(map);
     if (!points)
         return boost::shared_ptr<robot_platforms::objects::PointsMapLayer>();
-    const boost::shared_ptr<robot_platforms::objects::PointsMapLayer> layer(new robot_platforms::objects::PointsMapLayer);
+    const boost::shared_ptr<robot_platforms::objects::PointsMapLayer> layer(
+        new robot_platforms::objects::PointsMapLayer);
     layer->setType(robot_platforms::objects::PointsMapLayer::kMediaType);
     layer->setUsage(layer_usage::kPointsMap);
     const std::size_t count = points.getPointCount();
