@@ -1,4 +1,5 @@
 #include <clocale>
+#include <cstdint>
 #include <functional>
 #include <type_traits>
 
@@ -31,6 +32,8 @@ struct HandlerCase {
   const char* name;
   std::function<void(HeadlessDriver&)> trigger;
   const char* command;  // the request the trigger sends
+  const char* argument;  // an argument of the request to check; none when null
+  int value;             // its value; "id" is always the stored action's
   Fake fake;
   const char* box;  // null: none
   bool staysOpen;
@@ -45,32 +48,34 @@ TEST_F(MainDialogTest, HandlersSendTheirRequestAndAnswerEachFailureWithItsBox) {
   const char* connection = u8"连接异常，程序关闭";
   const char* general = u8"发生异常，程序关闭";
   const HandlerCase cases[] = {
-      {"forward", click(IDC_BUTTON_FORWARD), "moveby", Fake::Answers, nullptr, true, true},
-      {"forward, unsupported", click(IDC_BUTTON_FORWARD), "moveby", Fake::Unsupported, general, false, false},
-      {"forward, link closed", click(IDC_BUTTON_FORWARD), "moveby", Fake::ClosesLink, connection, false, false},
-      {"backward", click(IDC_BUTTON_BACKWARD), "moveby", Fake::Answers, nullptr, true, true},
-      {"backward, unsupported", click(IDC_BUTTON_BACKWARD), "moveby", Fake::Unsupported, general, false, false},
-      {"turn left, link closed", click(IDC_BUTTON_TURNLEFT), "moveby", Fake::ClosesLink, connection, false, false},
-      {"turn right", click(IDC_BUTTON_TURNRIGHT), "moveby", Fake::Answers, nullptr, true, true},
-      {"go to", click(IDC_BUTTON_GOHERE), "moveto", Fake::Answers, nullptr, true, true},
-      {"go to, unsupported", click(IDC_BUTTON_GOHERE), "moveto", Fake::Unsupported, general, false, false},
-      {"go to, link closed", click(IDC_BUTTON_GOHERE), "moveto", Fake::ClosesLink, connection, false, false},
-      {"stop", click(IDC_BUTTON_STOP), "cancelaction", Fake::Answers, nullptr, true, false},
-      {"stop, unsupported", click(IDC_BUTTON_STOP), "cancelaction", Fake::Unsupported, general, false, false},
-      {"stop, link closed", click(IDC_BUTTON_STOP), "cancelaction", Fake::ClosesLink, connection, false, false},
-      {"tick", tick, "actionstatus", Fake::Answers, nullptr, true, false},
-      {"tick, unsupported", tick, "actionstatus", Fake::Unsupported, general, false, false},
-      {"tick, link closed", tick, "actionstatus", Fake::ClosesLink, connection, false, false},
+      {"forward", click(IDC_BUTTON_FORWARD), "moveby", "direction", 0, Fake::Answers, nullptr, true, true},
+      {"forward, unsupported", click(IDC_BUTTON_FORWARD), "moveby", "direction", 0, Fake::Unsupported, general, false, false},
+      {"forward, link closed", click(IDC_BUTTON_FORWARD), "moveby", "direction", 0, Fake::ClosesLink, connection, false, false},
+      {"backward", click(IDC_BUTTON_BACKWARD), "moveby", "direction", 1, Fake::Answers, nullptr, true, true},
+      {"backward, unsupported", click(IDC_BUTTON_BACKWARD), "moveby", "direction", 1, Fake::Unsupported, general, false, false},
+      {"turn left, link closed", click(IDC_BUTTON_TURNLEFT), "moveby", "direction", 3, Fake::ClosesLink, connection, false, false},
+      {"turn right", click(IDC_BUTTON_TURNRIGHT), "moveby", "direction", 2, Fake::Answers, nullptr, true, true},
+      {"go to", click(IDC_BUTTON_GOHERE), "moveto", nullptr, 0, Fake::Answers, nullptr, true, true},
+      {"go to, unsupported", click(IDC_BUTTON_GOHERE), "moveto", nullptr, 0, Fake::Unsupported, general, false, false},
+      {"go to, link closed", click(IDC_BUTTON_GOHERE), "moveto", nullptr, 0, Fake::ClosesLink, connection, false, false},
+      {"stop", click(IDC_BUTTON_STOP), "cancelaction", "id", 0, Fake::Answers, nullptr, true, false},
+      {"stop, unsupported", click(IDC_BUTTON_STOP), "cancelaction", "id", 0, Fake::Unsupported, general, false, false},
+      {"stop, link closed", click(IDC_BUTTON_STOP), "cancelaction", "id", 0, Fake::ClosesLink, connection, false, false},
+      {"tick", tick, "actionstatus", "id", 0, Fake::Answers, nullptr, true, false},
+      {"tick, unsupported", tick, "actionstatus", "id", 0, Fake::Unsupported, general, false, false},
+      {"tick, link closed", tick, "actionstatus", "id", 0, Fake::ClosesLink, connection, false, false},
   };
   for (const HandlerCase& c : cases) {
     SCOPED_TRACE(c.name);
     connectPlatform();  // the previous case's link was closed or disconnected
     HeadlessDriver driver;
     std::decay_t<decltype(moveAction.impl())> stored;
+    std::uint32_t storedId = 0;
     std::size_t requestsBefore = 0;
     bool open = false;
     driver.click(IDC_BUTTON_FORWARD).then([&](HeadlessDriver&) {
       stored = moveAction.impl();
+      storedId = moveAction.getActionId();
       requestsBefore = requestsOf(c.command).size();
       if (c.fake == Fake::Unsupported) {
         answerWithCode(c.command, "unsupported_command");
@@ -90,7 +95,12 @@ TEST_F(MainDialogTest, HandlersSendTheirRequestAndAnswerEachFailureWithItsBox) {
 
     EXPECT_EQ(run(), IDCANCEL);
     EXPECT_TRUE(driver.errors().empty());
-    EXPECT_EQ(requestsOf(c.command).size(), requestsBefore + 1);
+    const auto requests = requestsOf(c.command);
+    ASSERT_EQ(requests.size(), requestsBefore + 1);
+    if (c.argument != nullptr) {
+      const bool isId = std::string(c.argument) == "id";
+      EXPECT_EQ(requests.back().args[c.argument].asInt64(), isId ? std::int64_t{storedId} : c.value);
+    }
     EXPECT_EQ(open, c.staysOpen);
     ASSERT_TRUE(stored);
     EXPECT_EQ(moveAction.impl() != stored, c.replacesAction);
