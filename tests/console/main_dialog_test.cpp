@@ -228,14 +228,19 @@ TEST_F(MainDialogTest, OneFailureOpensOneBoxAndNoTickFollowsIt) {
 }
 
 TEST_F(MainDialogTest, ExitButtonDisconnectsAndAClosingBoxDoesNot) {
-  {
+  const std::function<void(HeadlessDriver&)> exits[] = {
+      [](HeadlessDriver& d) { d.click(IDCANCEL); },
+      [](HeadlessDriver& d) { d.pressEscape(); },
+      [](HeadlessDriver& d) { d.closeBox(); },
+  };
+  for (const auto& exit : exits) {
     HeadlessDriver driver;
-    driver.click(IDCANCEL);
+    exit(driver);
     EXPECT_EQ(run(), IDCANCEL);
     EXPECT_TRUE(fake_.waitForPeerClose());
     EXPECT_THROW(platform.moveBy(kova::core::Direction(0)), kova::robot_platforms::ConnectionFailException);
+    connectPlatform();
   }
-  connectPlatform();
   {
     HeadlessDriver driver;
     answerWithCode("moveby", "unsupported_command");
@@ -263,6 +268,49 @@ TEST_F(MainDialogTest, SystemMenuOpensTheAboutBox) {
   EXPECT_EQ(items[items.size() - 2].flags, MF_SEPARATOR);
   EXPECT_EQ(items.back().id, IDM_ABOUTBOX);
   EXPECT_EQ(items.back().flags, MF_STRING);
+}
+
+// Records where the dialog draws its icon.
+struct IconRecorder : tuvi::framework::DeviceContext {
+  void drawIcon(int x, int y, HICON icon) override { drawn.push_back({x, y, icon}); }
+  struct Drawn {
+    int x, y;
+    HICON icon;
+  };
+  std::vector<Drawn> drawn;
+};
+
+TEST_F(MainDialogTest, MinimisedItPaintsItsIconCentred) {
+  HeadlessDriver driver;
+  IconRecorder recorder;
+  HICON bigIcon = nullptr, smallIcon = nullptr, dragIcon = nullptr;
+  const auto paint = [&](HeadlessDriver& d) {
+    auto* window = const_cast<tuvi::framework::detail::DialogWindow*>(d.window());
+    window->paintContext = &recorder;
+    d.dialog()->SendMessage(WM_PAINT);
+    window->paintContext = nullptr;
+  };
+  driver.then(paint)
+      .then([](HeadlessDriver& d) { d.dialog()->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE); })
+      .then(paint)
+      .then([&](HeadlessDriver& d) {
+        bigIcon = d.window()->bigIcon;
+        smallIcon = d.window()->smallIcon;
+        dragIcon = reinterpret_cast<HICON>(d.dialog()->SendMessage(WM_QUERYDRAGICON));
+      })
+      .pressEscape();
+  EXPECT_EQ(run(), IDCANCEL);
+  const HICON icon = tuvi::framework::findIcon(IDR_MAINFRAME);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(bigIcon, icon);
+  EXPECT_EQ(smallIcon, icon);
+  EXPECT_EQ(dragIcon, icon);
+  // Only the minimised window draws: in its client area of 1125 by 588 pixels, the
+  // 32-pixel icon at ((1125 - 32 + 1) / 2, (588 - 32 + 1) / 2).
+  ASSERT_EQ(recorder.drawn.size(), 1u);
+  EXPECT_EQ(recorder.drawn[0].x, 547);
+  EXPECT_EQ(recorder.drawn[0].y, 278);
+  EXPECT_EQ(recorder.drawn[0].icon, icon);
 }
 
 }  // namespace
