@@ -164,9 +164,9 @@ TEST(TcpClient, ExchangesBytesAndEndsItsThreadAfterDisconnect)
     auto client = connected(fake);
     EXPECT_FALSE(client->connect("127.0.0.1", fake.port())); // connects once only
 
-    EXPECT_TRUE(client->send(bytesOf("")));
-    EXPECT_TRUE(client->send(bytesOf("hello ")));
-    EXPECT_TRUE(client->send(bytesOf("world")));
+    EXPECT_EQ(client->send(bytesOf("")), Transport::Queued);
+    EXPECT_EQ(client->send(bytesOf("hello ")), Transport::Queued);
+    EXPECT_EQ(client->send(bytesOf("world")), Transport::Queued);
     fake.write("from the peer");
     ASSERT_TRUE(client->waitForData(13));
     EXPECT_EQ(client->data(), "from the peer");
@@ -180,7 +180,7 @@ TEST(TcpClient, ExchangesBytesAndEndsItsThreadAfterDisconnect)
     EXPECT_EQ(got.front(), "resolved");
     EXPECT_EQ(got[1], "connected");
     EXPECT_EQ(got.back(), "receiveFailed");
-    EXPECT_FALSE(client->send(bytesOf("late"))); // the link is gone: dropped, not queued
+    EXPECT_EQ(client->send(bytesOf("late")), Transport::LinkDown); // the link is gone: dropped, not queued
 }
 
 TEST(TcpClient, KeepsTheOrderOfManySends)
@@ -191,7 +191,7 @@ TEST(TcpClient, KeepsTheOrderOfManySends)
     for (int i = 0; i < 2000; ++i) {
         std::string piece = std::to_string(i) + ",";
         expected += piece;
-        ASSERT_TRUE(client->send(bytesOf(piece)));
+        ASSERT_EQ(client->send(bytesOf(piece)), Transport::Queued);
     }
     ASSERT_TRUE(fake.waitForReceived(expected.size()));
     EXPECT_EQ(fake.received(), expected);
@@ -203,13 +203,13 @@ TEST(TcpClient, RefusedConnectFailsOnceAndTheThreadEnds)
 {
     auto client = boost::make_shared<RecordingClient>();
     ASSERT_TRUE(client->connect("127.0.0.1", kova_test::closedPort()));
-    EXPECT_TRUE(client->send(bytesOf("queued before the link")));
+    EXPECT_EQ(client->send(bytesOf("queued before the link")), Transport::Queued);
     client->startIoThread();
     client->joinIoThread();
     std::vector<Event> events = client->events();
     ASSERT_EQ(names(events), (std::vector<std::string>{"resolved", "connectFailed"}));
     EXPECT_EQ(events[1].ec, boost::asio::error::connection_refused);
-    EXPECT_FALSE(client->send(bytesOf("after the failure")));
+    EXPECT_EQ(client->send(bytesOf("after the failure")), Transport::LinkDown);
     EXPECT_FALSE(client->connect("127.0.0.1", kova_test::closedPort()));
 }
 
@@ -263,7 +263,7 @@ TEST(TcpClient, ExceptionFromAHandlerFailsTheLinkInsteadOfEndingTheProgram)
     client->joinIoThread();
     std::vector<Event> events = client->events();
     EXPECT_EQ(events.back().ec, boost::system::errc::make_error_code(boost::system::errc::io_error));
-    EXPECT_FALSE(client->send(bytesOf("after the failure")));
+    EXPECT_EQ(client->send(bytesOf("after the failure")), Transport::LinkDown);
 }
 
 TEST(TcpClient, ResetByThePeerIsAReceiveError)

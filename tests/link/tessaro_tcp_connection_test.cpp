@@ -13,8 +13,12 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <algorithm>
 #include <mutex>
+#include <set>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,6 +41,7 @@ struct Outcome
     std::string command;
     std::uint32_t requestId;
     Json::Value result;
+    std::thread::id thread;
 };
 
 // Collects the outcomes of requests, each tagged by the order in which it completed.
@@ -49,7 +54,8 @@ public:
                       const TessaroTcpResponse& response) {
             {
                 std::lock_guard<std::mutex> lock(mutex_);
-                outcomes_.push_back(Outcome{ec, request.command(), response.requestId(), response.result()});
+                outcomes_.push_back(Outcome{ec, request.command(), response.requestId(), response.result(),
+                                             std::this_thread::get_id()});
             }
             changed_.notify_all();
         };
@@ -191,6 +197,24 @@ TEST_F(Link, RequestBytesMatchTheWrittenEnvelope)
         expected += Json::FastWriter().write(envelope) + "\r\n\r\n";
         EXPECT_EQ(fake.received(), expected) << "command " << c.first;
     }
+}
+
+TEST(TessaroTcpConnectionIdentifiers, CountOnFromTheFirstAndWrapToZero)
+{
+    FakeController fake;
+    Outcomes outcomes;
+    auto connection = boost::make_shared<TessaroTcpConnection>(0xfffffffeu);
+    for (const char* command : {"a", "b", "c"})
+        connection->sendRequest(request(command), outcomes.completion());
+    connection->connect("127.0.0.1", fake.port(), TessaroTcpConnection::ConnectCallback());
+    connection->startIoThread();
+    ASSERT_TRUE(fake.waitForRequests(3));
+    std::vector<std::uint32_t> ids;
+    for (const kova_test::FakeRequest& r : fake.requests())
+        ids.push_back(r.requestId);
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{0xfffffffeu, 0xffffffffu, 0u}));
+    connection->disconnect();
+    connection->joinIoThread();
 }
 
 TEST_F(Link, RequestsMadeWhileConnectingGoOutInOrderOnceTheLinkIsUp)
@@ -339,6 +363,38 @@ TEST_F(Link, GarbageFramesAreDroppedAndTheLinkStaysUp)
     EXPECT_EQ(warnings[4].rfind("Received illegal response: ", 0), 0u);
 }
 
+// The connect outcome is reported once: a callback that throws leaves the link up, and the
+// request it made is answered, not failed by a second report.
+TEST_F(Link, AConnectCallbackThatThrowsIsReportedOnceAndTheLinkStaysUp)
+{
+    kova_test::ScopedLogCapture capture(kova::system::util::log_level::error);
+    fake.respond([](const kova_test::FakeRequest& r) {
+        Json::Value result(Json::objectValue);
+        result["echo"] = r.command;
+        return std::vector<FakeReply>{FakeReply::result(result)};
+    });
+    connection->connect("127.0.0.1", fake.port(), [this](const boost::system::error_code& ec) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            connectResults.push_back(ec);
+        }
+        changed.notify_all();
+        connection->sendRequest(request("inside"), outcomes.completion());
+        throw std::runtime_error("caller failure");
+    });
+    connection->startIoThread();
+    ASSERT_TRUE(outcomes.waitFor(1));
+    connection->sendRequest(request("next"), outcomes.completion());
+    ASSERT_TRUE(outcomes.waitFor(2));
+    for (const Outcome& o : outcomes.get()) {
+        EXPECT_FALSE(o.ec) << o.command;
+        EXPECT_EQ(o.result["echo"].asString(), o.command);
+    }
+    ASSERT_EQ(connectResults.size(), 1u);
+    EXPECT_FALSE(connectResults[0]);
+    EXPECT_EQ(capture.messages(kChannel), std::vector<std::string>{"A connect callback threw: caller failure"});
+}
+
 TEST_F(Link, RefusedConnectFailsEveryLaterRequestAtOnce)
 {
     connection->sendRequest(request("early"), outcomes.completion());
@@ -413,6 +469,98 @@ TEST_F(Link, PeerResetFailsPendingRequests)
         EXPECT_EQ(o.ec, boost::asio::error::connection_reset);
 }
 
+// A peer that breaks the link while writes are in flight: the aborted or refused writes
+// that follow the first failure do not replace it, for pending and later requests alike.
+TEST(TessaroTcpConnectionFailure, EveryRequestGetsTheFirstCause)
+{
+    // Which of these the link reports first depends on where the reader and the writer are.
+    const std::vector<boost::system::error_code> causes = {
+        boost::asio::error::connection_reset, boost::asio::error::broken_pipe, boost::asio::error::eof};
+    const std::pair<const char*, FakeReply> cases[] = {{"reset", FakeReply::reset()},
+                                                        {"close", FakeReply::close()}};
+    Json::Value args(Json::objectValue);
+    args["padding"] = std::string(64 * 1024, 'x');
+    for (const auto& c : cases) {
+        FakeController fake;
+        fake.answer("boom", c.second);
+        Outcomes outcomes;
+        auto connection = boost::make_shared<TessaroTcpConnection>();
+        connection->connect("127.0.0.1", fake.port(), TessaroTcpConnection::ConnectCallback());
+        connection->startIoThread();
+        const int threads = 8;
+        const int perThread = 100;
+        std::vector<std::thread> senders;
+        for (int t = 0; t < threads; ++t) {
+            senders.emplace_back([&, t]() {
+                for (int i = 0; i < perThread; ++i) {
+                    connection->sendRequest(request(t == 0 && i == perThread / 10 ? "boom" : "load", args),
+                                            outcomes.completion());
+                }
+            });
+        }
+        for (std::thread& sender : senders)
+            sender.join();
+        ASSERT_TRUE(outcomes.waitFor(threads * perThread)) << c.first;
+        connection->sendRequest(request("after"), outcomes.completion());
+        const std::vector<Outcome> got = outcomes.get();
+        ASSERT_EQ(got.size(), std::size_t(threads * perThread + 1)) << c.first;
+        const boost::system::error_code first = got.front().ec;
+        EXPECT_NE(std::find(causes.begin(), causes.end(), first), causes.end()) << c.first << ": " << first.message();
+        for (const Outcome& o : got)
+            ASSERT_EQ(o.ec, first) << c.first << ": " << o.command << " got " << o.ec.message();
+        connection->disconnect();
+        connection->joinIoThread();
+    }
+}
+
+// A peer that accepts and never reads: once the kernel's buffers are full, the bytes not yet
+// written stay within the bound, requests past it fail at once with nothing queued, and the
+// requests queued before are completed once when the link ends.
+TEST(TessaroTcpConnectionSendBound, RequestsPastTheBoundFailAtOnce)
+{
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::acceptor silent(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
+    Outcomes outcomes;
+    auto connection = boost::make_shared<TessaroTcpConnection>();
+    const std::size_t bound = 1u << 20;
+    connection->setSendBound(bound);
+    connection->connect("127.0.0.1", silent.local_endpoint().port(), TessaroTcpConnection::ConnectCallback());
+    connection->startIoThread();
+    Json::Value args(Json::objectValue);
+    args["padding"] = std::string(bound / 4, 'x');
+    std::size_t sent = 0;
+    std::size_t refused = 0;
+    while (refused < 4 && sent < 1000) {
+        const TessaroTcpRequestPtr r = request("load " + std::to_string(sent++), args);
+        connection->sendRequest(r, outcomes.completion());
+        const std::vector<Outcome> got = outcomes.get();
+        ASSERT_LE(connection->queuedBytes(), bound);
+        if (got.size() > refused) {
+            ASSERT_EQ(got.size(), refused + 1); // completed before sendRequest returned
+            EXPECT_EQ(got.back().ec, boost::asio::error::no_buffer_space);
+            EXPECT_EQ(got.back().command, r->command());
+            ++refused;
+        } else {
+            EXPECT_EQ(r.use_count(), 1); // the pending request does not keep its arguments
+        }
+    }
+    ASSERT_EQ(refused, 4u);
+    const std::vector<Outcome> before = outcomes.get();
+    for (std::size_t i = 1; i < before.size(); ++i)
+        EXPECT_EQ(before[i].command, "load " + std::to_string(sent - before.size() + i)) << "refused in a row";
+    connection->disconnect();
+    ASSERT_TRUE(outcomes.waitFor(sent));
+    connection->joinIoThread();
+    std::set<std::string> commands;
+    for (const Outcome& o : outcomes.get()) {
+        EXPECT_TRUE(commands.insert(o.command).second) << o.command << " completed twice";
+        if (o.ec != boost::asio::error::no_buffer_space) {
+            EXPECT_EQ(o.ec, boost::asio::error::operation_aborted);
+        }
+    }
+    EXPECT_EQ(commands.size(), sent);
+}
+
 TEST_F(Link, DestroyingTheConnectionAbortsWhatIsStillPending)
 {
     kova_test::StalledListener stalled;
@@ -434,23 +582,37 @@ TEST_F(Link, DestroyingTheConnectionAbortsWhatIsStillPending)
 
 namespace {
 
-TEST(TessaroTcpConnectionExpiry, RequestsPastTheirDeadlineCompleteWithTheTimeOutCode)
+// A silent controller: each request is completed with the time-out code on the I/O thread
+// at its own deadline, earliest first, with nothing else sent; one within its time-out
+// stays pending until the link ends.
+TEST_F(Link, RequestsPastTheirDeadlineCompleteWithTheTimeOutCodeOnTheIoThread)
 {
-    Outcomes outcomes;  // outlives the connection, whose destructor aborts what is pending
-    const boost::shared_ptr<TessaroTcpConnection> connection = boost::make_shared<TessaroTcpConnection>();
-    connection->sendRequest(request("abandoned"), 0, outcomes.completion());
+    std::thread::id ioThread;
+    connection->connect("127.0.0.1", fake.port(), [&](const boost::system::error_code&) {
+        std::lock_guard<std::mutex> lock(mutex);
+        ioThread = std::this_thread::get_id();
+        connectResults.emplace_back();
+        changed.notify_all();
+    });
+    connection->startIoThread();
+    ASSERT_TRUE(waitConnected());
     connection->sendRequest(request("waiting"), outcomes.completion());
-    ASSERT_EQ(1u, outcomes.get().size());  // before the second registration returned
-    EXPECT_EQ("abandoned", outcomes.get()[0].command);
-    EXPECT_EQ(boost::system::error_code(tessaro::connection_timeout), outcomes.get()[0].ec);
-    connection->sendRequest(request("third"), outcomes.completion());
-    EXPECT_EQ(1u, outcomes.get().size());  // the second is within its time-out
-    // A deadline earlier than every one still pending is found too.
-    connection->sendRequest(request("short"), 0, outcomes.completion());
-    connection->sendRequest(request("fifth"), outcomes.completion());
-    ASSERT_EQ(2u, outcomes.get().size());
-    EXPECT_EQ("short", outcomes.get()[1].command);
-    EXPECT_EQ(boost::system::error_code(tessaro::connection_timeout), outcomes.get()[1].ec);
+    connection->sendRequest(request("later"), 400, outcomes.completion());
+    connection->sendRequest(request("sooner"), 100, outcomes.completion());
+    ASSERT_TRUE(fake.waitForRequests(3));
+    ASSERT_TRUE(outcomes.waitFor(2));
+    std::vector<Outcome> got = outcomes.get();
+    EXPECT_EQ(got[0].command, "sooner");
+    EXPECT_EQ(got[1].command, "later");
+    for (const Outcome& o : got) {
+        EXPECT_EQ(o.ec, make_error_code(tessaro::connection_timeout));
+        EXPECT_EQ(o.thread, ioThread);
+    }
+    connection->disconnect();
+    connection->joinIoThread(); // the timer does not keep the thread alive past the link
+    ASSERT_EQ(outcomes.get().size(), 3u);
+    EXPECT_EQ(outcomes.get()[2].command, "waiting");
+    EXPECT_EQ(outcomes.get()[2].ec, boost::asio::error::operation_aborted);
 }
 
 } // namespace

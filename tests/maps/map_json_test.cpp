@@ -209,9 +209,6 @@ TEST(MapJson, SparseGridTilesAndEyeshotRecord)
 
 TEST(MapJson, MalformedInputFailsWithoutAllocating)
 {
-    Json::Value farPoints;
-    farPoints["points"].append(pointJson(-3e6, -3e6));
-    farPoints["points"].append(pointJson(3e6, 3e6));
     Json::Value noTile;
     noTile["resolution"] = 0.05;
     noTile["tiles"][0]["x"] = 1;
@@ -224,8 +221,6 @@ TEST(MapJson, MalformedInputFailsWithoutAllocating)
         {"negative dimensions", [] { fromJson<Map>(bitmapJson(-1, -1, 0.05f, {1})); }},
         {"zero resolution", [] { fromJson<Map>(bitmapJson(1, 1, 0.0f, {1})); }},
         {"negative resolution", [] { fromJson<Map>(bitmapJson(1, 1, -1.0f, {1})); }},
-        {"points grid beyond INT_MAX cells", [&] { fromJson<PointsMap>(farPoints); }},
-        {"points map of an oversized grid", [&] { Json::Value v = farPoints; v["type"] = 1; fromJson<Map>(v); }},
         {"sparse grid of zero resolution", [] { fromJson<SparseGridMap2D>(Json::Value()); }},
         {"sparse tile without bytes", [&] { fromJson<SparseGridMap2D>(noTile); }},
         {"eyeshot without map", [] { fromJson<EyeshotMapWithPose>(Json::Value(Json::objectValue)); }},

@@ -203,10 +203,6 @@ TEST(MapStream, MalformedInputIsRefusedAndChangesNothing)
                << 0.1f << std::uint16_t(1) << std::uint16_t(65535); })},
         {"zero points resolution", 'p', pointsForm(0.0f, 1, 0)},
         {"infinite points resolution", 'p', pointsForm(std::numeric_limits<float>::infinity(), 1, 0)},
-        {"points grid beyond INT_MAX cells", 'p', bytesOf([](IStream& s) {
-             s << std::int64_t(0) << 0.05f << std::uint32_t(2);
-             s << std::uint32_t(1) << -3e6f << 0.0f << 0.1f << std::uint16_t(0);
-             s << std::uint32_t(2) << 3e6f << 3e6f << 0.1f << std::uint16_t(0); })},
         {"nan coordinate after a valid point", 'p', bytesOf([](IStream& s) {
              s << std::int64_t(0) << 0.05f << std::uint32_t(2);
              s << std::uint32_t(1) << 1.0f << 1.0f << 0.1f << std::uint16_t(0);

@@ -1,10 +1,12 @@
 #include <kova/features/location_provider/points_map.h>
+#include <kova/json/map_converters.h>
 #include <kova/system/serialization/buffer_stream_adaptor.h>
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <limits>
@@ -166,5 +168,43 @@ TEST(PointsMap, UnderivableGridsThrowInsteadOfAllocating)
         kova::system::serialization::BufferStreamAdaptor stream(bytes);
         EXPECT_FALSE(Map(map).writeToStream(stream)) << c.name;
         EXPECT_TRUE(bytes.empty()) << c.name;
+    }
+}
+
+// Points far apart are a valid map whose grid one map cannot hold: they read and round-trip
+// through both forms, and only the grid's getters refuse, naming its size.
+TEST(PointsMap, FarApartPointsReadAndRoundTripWhileTheGridIsRefused)
+{
+    PointsMap original = mapOf({{0.0, 0.0, 0.1}, {3300.0, 3300.0, 0.1}});
+    original.point(1).id = 7;
+    original.point(1).tags = {"dock"};
+
+    std::vector<std::uint8_t> bytes;
+    kova::system::serialization::BufferStreamAdaptor out(bytes);
+    ASSERT_TRUE(original.writeToStream(out));
+    PointsMap fromStream;
+    kova::system::serialization::BufferStreamAdaptor in(bytes);
+    ASSERT_TRUE(fromStream.readFromStream(in));
+    const PointsMap fromJson =
+        kova::json::fromJson<PointsMap>(kova::json::toJson<PointsMap>(original));
+
+    for (const PointsMap* read : std::vector<const PointsMap*>{&fromStream, &fromJson}) {
+        ASSERT_EQ(read->getPointCount(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(read->point(i).id, original.point(i).id);
+            EXPECT_EQ(read->point(i).location, original.point(i).location);
+            EXPECT_EQ(read->point(i).circular_error_probability, original.point(i).circular_error_probability);
+            EXPECT_EQ(read->point(i).tags, original.point(i).tags);
+        }
+        const std::function<void()> gridCalls[] = {
+            [&] { read->getMapOrigin(); }, [&] { read->getMapDimension(); }, [&] { read->getMapData(); }};
+        for (const std::function<void()>& call : gridCalls) {
+            try {
+                call();
+                ADD_FAILURE() << "the grid was derived";
+            } catch (const std::length_error& e) {
+                EXPECT_EQ(std::string(e.what()), "points map grid too large: 66006 x 66006 cells");
+            }
+        }
     }
 }

@@ -5,6 +5,11 @@
 #include <kova/robot_platforms/detail/tessaro_tcp_connection_log.h>
 #include <kova/system/util/log_level.h>
 
+#include <boost/asio/post.hpp>
+#include <boost/make_shared.hpp>
+#include <boost/random/mersenne_twister.hpp>
+#include <boost/pointer_cast.hpp>
+#include <boost/weak_ptr.hpp>
 #include <json/writer.h>
 
 #include <algorithm>
@@ -89,9 +94,21 @@ std::vector<std::uint8_t> requestHead(const TessaroTcpRequest& request)
     return bytes;
 }
 
-boost::chrono::steady_clock::rep clockSeed()
+// The request as its completion sees it, without the arguments, which live on in the wire
+// bytes only.
+TessaroTcpRequestPtr withoutArgs(const TessaroTcpRequestPtr& request)
 {
-    return boost::chrono::steady_clock::now().time_since_epoch().count();
+    if (request->args().isNull())
+        return request;
+    return boost::make_shared<TessaroTcpRequest>(request->command());
+}
+
+// The first identifier of a connection: a pseudo-random multiple of 65536, seeded by the clock.
+std::uint32_t seededStart()
+{
+    const boost::chrono::steady_clock::rep now = boost::chrono::steady_clock::now().time_since_epoch().count();
+    boost::random::mt19937 generator(static_cast<std::uint32_t>(now));
+    return static_cast<std::uint32_t>(generator()) << 16;
 }
 
 // The response of an envelope, as fromJson reads it, but with a stand-in for the result,
@@ -114,13 +131,17 @@ TessaroTcpResponsePtr decodeEnvelope(Json::Value& value, Json::Value*& result)
 
 } // namespace
 
-TessaroTcpConnection::TessaroTcpConnection()
-    : identifiers_(static_cast<std::uint32_t>(clockSeed())),
-      nextId_(static_cast<std::uint32_t>(identifiers_()) << 16),
+TessaroTcpConnection::TessaroTcpConnection() : TessaroTcpConnection(seededStart()) {}
+
+TessaroTcpConnection::TessaroTcpConnection(std::uint32_t firstIdentifier)
+    : nextId_(firstIdentifier),
       earliestDeadline_(boost::chrono::steady_clock::time_point::max()),
       connectStarted_(false),
-      state_(Connecting)
+      state_(Connecting),
+      expiryTimer_(ioContext()),
+      expiryArmedFor_(boost::chrono::steady_clock::time_point::max())
 {
+    setSendBound(TessaroTcpConnectionHandler::kMaxQueuedBytes);
 }
 
 TessaroTcpConnection::~TessaroTcpConnection()
@@ -142,8 +163,7 @@ void TessaroTcpConnection::connect(const std::string& host, int port, ConnectCal
             return;
         }
     }
-    if (callback)
-        callback(make_error_code(tessaro::already_connected));
+    report(callback, make_error_code(tessaro::already_connected));
 }
 
 void TessaroTcpConnection::sendRequest(const TessaroTcpRequestPtr& request, Completion completion)
@@ -155,7 +175,7 @@ void TessaroTcpConnection::sendRequest(const TessaroTcpRequestPtr& request, std:
                                        Completion completion)
 {
     RequestContext context;
-    context.request = request;
+    context.request = withoutArgs(request);
     context.createdAt = boost::chrono::steady_clock::now();
     context.deadline = context.createdAt + boost::chrono::milliseconds(timeoutMs);
     context.completion = std::move(completion);
@@ -167,40 +187,110 @@ void TessaroTcpConnection::registerRequest(const RequestContext& context)
 {
     RequestContext copy(context);
     Bytes head = requestHead(*copy.request);
+    copy.request = withoutArgs(copy.request);
     enter(std::move(copy), std::move(head));
 }
 
 void TessaroTcpConnection::enter(RequestContext&& context, Bytes&& head)
 {
     boost::system::error_code failure;
-    std::vector<RequestContext> expired;
     std::uint32_t id = 0;
-    bool sendNow = false;
+    bool earliest = false;
     {
         boost::mutex::scoped_lock lock(mutex_);
         if (state_ != Failed) {
-            takeExpired(boost::chrono::steady_clock::now(), expired);
             id = takeIdentifier();
             context.requestId = id;
+            earliest = context.deadline < earliestDeadline_;
             earliestDeadline_ = std::min(earliestDeadline_, context.deadline);
             pending_.emplace(id, std::move(context));
-            if (state_ == Connected)
-                sendNow = true;
-            else
-                waiting_.emplace_back(id, std::move(head));
         } else {
             failure = lastError_;
         }
     }
+    if (failure) {
+        complete(context, failure, TessaroTcpResponse());
+        return;
+    }
+    if (earliest)
+        scheduleExpiry();
     // Concurrent requests need no order among themselves on the wire; one caller's requests
-    // keep theirs.
-    if (sendNow)
-        send(id, std::move(head));
+    // keep theirs. The transport holds what is sent while connecting until the link is up.
+    if (send(id, std::move(head)) == TessaroTcpTransport::OverBound)
+        refuse(id);
+}
+
+void TessaroTcpConnection::refuse(std::uint32_t requestId)
+{
+    RequestContext refused;
+    {
+        boost::mutex::scoped_lock lock(mutex_);
+        Table::iterator found = pending_.find(requestId);
+        if (found == pending_.end())
+            return; // completed meanwhile, by a failure or its deadline
+        refused = std::move(found->second);
+        pending_.erase(found);
+    }
+    complete(refused, boost::asio::error::no_buffer_space, TessaroTcpResponse());
+}
+
+void TessaroTcpConnection::scheduleExpiry()
+{
+    boost::weak_ptr<TessaroTcpConnection> weakSelf =
+        boost::static_pointer_cast<TessaroTcpConnection>(shared_from_this());
+    boost::asio::post(ioContext(), [weakSelf]() {
+        if (boost::shared_ptr<TessaroTcpConnection> self = weakSelf.lock())
+            self->armExpiry();
+    });
+}
+
+void TessaroTcpConnection::armExpiry()
+{
+    boost::chrono::steady_clock::time_point next;
+    {
+        boost::mutex::scoped_lock lock(mutex_);
+        if (state_ == Failed)
+            return;
+        next = earliestDeadline_;
+    }
+    if (next >= expiryArmedFor_)
+        return;
+    expiryArmedFor_ = next;
+    expiryTimer_.expires_at(next);
+    boost::weak_ptr<TessaroTcpConnection> weakSelf =
+        boost::static_pointer_cast<TessaroTcpConnection>(shared_from_this());
+    expiryTimer_.async_wait([weakSelf](const boost::system::error_code& ec) {
+        if (boost::shared_ptr<TessaroTcpConnection> self = weakSelf.lock())
+            self->handleExpiry(ec);
+    });
+}
+
+void TessaroTcpConnection::handleExpiry(const boost::system::error_code& ec)
+{
+    if (ec == boost::asio::error::operation_aborted)
+        return; // set for an earlier deadline, or ended
+    expiryArmedFor_ = boost::chrono::steady_clock::time_point::max();
+    std::vector<RequestContext> expired;
+    {
+        boost::mutex::scoped_lock lock(mutex_);
+        takeExpired(boost::chrono::steady_clock::now(), expired);
+    }
     const TessaroTcpResponse none;
     for (const RequestContext& old : expired)
         complete(old, make_error_code(tessaro::connection_timeout), none);
-    if (failure)
-        complete(context, failure, none);
+    armExpiry();
+}
+
+void TessaroTcpConnection::cancelExpiry()
+{
+    boost::weak_ptr<TessaroTcpConnection> weakSelf =
+        boost::static_pointer_cast<TessaroTcpConnection>(shared_from_this());
+    boost::asio::post(ioContext(), [weakSelf]() {
+        if (boost::shared_ptr<TessaroTcpConnection> self = weakSelf.lock()) {
+            self->expiryTimer_.cancel();
+            self->expiryArmedFor_ = boost::chrono::steady_clock::time_point::max();
+        }
+    });
 }
 
 void TessaroTcpConnection::takeExpired(boost::chrono::steady_clock::time_point now,
@@ -228,7 +318,7 @@ std::uint32_t TessaroTcpConnection::takeIdentifier()
     return nextId_++;
 }
 
-void TessaroTcpConnection::send(std::uint32_t requestId, Bytes&& head)
+TessaroTcpTransport::SendResult TessaroTcpConnection::send(std::uint32_t requestId, Bytes&& head)
 {
     static const char kTail[] = "}\n";
     char digits[16];
@@ -241,7 +331,7 @@ void TessaroTcpConnection::send(std::uint32_t requestId, Bytes&& head)
     }
     head.insert(head.end(), kDelimiter, kDelimiter + sizeof(kDelimiter) - 1);
     // A send refused by a failed link leaves the request to the failAll that follows.
-    TessaroTcpTransport::send(std::move(head));
+    return TessaroTcpTransport::send(std::move(head));
 }
 
 void TessaroTcpConnection::onConnected()
@@ -249,17 +339,10 @@ void TessaroTcpConnection::onConnected()
     ConnectCallback callback;
     {
         boost::mutex::scoped_lock lock(mutex_);
-        for (Waiting& waiting : waiting_) {
-            Table::iterator found = pending_.find(waiting.first);
-            if (found != pending_.end() && !found->second.sent)
-                send(waiting.first, std::move(waiting.second));
-        }
-        waiting_.clear();
         state_ = Connected;
         callback = connectCallback_;
     }
-    if (callback)
-        callback(boost::system::error_code());
+    report(callback, boost::system::error_code());
 }
 
 void TessaroTcpConnection::onConnectError(const boost::system::error_code& ec)
@@ -271,10 +354,10 @@ void TessaroTcpConnection::onConnectError(const boost::system::error_code& ec)
     }
     // Failed before the callback runs, so a request made once it has reported the failure
     // fails at once.
-    const Table failed = markFailed(ec);
-    if (callback)
-        callback(ec);
-    completeAll(failed, ec);
+    boost::system::error_code cause;
+    const Table failed = markFailed(ec, cause);
+    report(callback, cause);
+    completeAll(failed, cause);
 }
 
 void TessaroTcpConnection::onDisconnected(const boost::system::error_code& ec) { failAll(ec); }
@@ -284,18 +367,26 @@ void TessaroTcpConnection::onConnectionLost() { failAll(make_error_code(tessaro:
 void TessaroTcpConnection::failAll(const boost::system::error_code& ec)
 {
     // A failed connection always reports an error, even when told to fail with none.
-    const boost::system::error_code code = ec ? ec : make_error_code(tessaro::connection_fail);
-    completeAll(markFailed(code), code);
+    boost::system::error_code cause;
+    const Table failed = markFailed(ec ? ec : make_error_code(tessaro::connection_fail), cause);
+    completeAll(failed, cause);
 }
 
-TessaroTcpConnection::Table TessaroTcpConnection::markFailed(const boost::system::error_code& ec)
+TessaroTcpConnection::Table TessaroTcpConnection::markFailed(const boost::system::error_code& ec,
+                                                             boost::system::error_code& cause)
 {
     Table failed;
     boost::mutex::scoped_lock lock(mutex_);
+    // The first failure is the cause; what the broken link reports after it (an aborted or
+    // refused write) is not.
+    if (state_ != Failed)
+        lastError_ = ec;
     state_ = Failed;
-    lastError_ = ec;
+    cause = lastError_;
     failed.swap(pending_);
-    waiting_.clear();
+    earliestDeadline_ = boost::chrono::steady_clock::time_point::max();
+    lock.unlock();
+    cancelExpiry();
     return failed;
 }
 
@@ -347,6 +438,19 @@ boost::system::error_code TessaroTcpConnection::statusOf(const Json::Value& resu
         return codeOfStatusWord(word);
     } catch (const std::exception&) {
         return boost::system::errc::make_error_code(boost::system::errc::invalid_argument);
+    }
+}
+
+void TessaroTcpConnection::report(const ConnectCallback& callback, const boost::system::error_code& ec)
+{
+    if (!callback)
+        return;
+    try {
+        callback(ec);
+    } catch (const std::exception& e) {
+        tessaroTcpConnectionLogger().error("A connect callback threw: %s", e.what());
+    } catch (...) {
+        tessaroTcpConnectionLogger().error("A connect callback threw");
     }
 }
 

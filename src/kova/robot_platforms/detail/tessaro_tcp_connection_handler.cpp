@@ -84,8 +84,20 @@ void TessaroTcpConnectionHandler::onDataReceived(ClientPtr client, const std::ui
             client->disconnect();
         return;
     }
+    reserveFor(size);
     buffer_.insert(buffer_.end(), data, data + size);
     splitPackets(client);
+}
+
+void TessaroTcpConnectionHandler::reserveFor(std::size_t more)
+{
+    const std::size_t needed = buffer_.size() + more;
+    if (needed <= buffer_.capacity())
+        return;
+    std::size_t capacity = std::max(needed, 2 * buffer_.capacity());
+    if (capacity > kMaxAccumulatedBytes / 8)
+        capacity = kMaxAccumulatedBytes;
+    buffer_.reserve(capacity);
 }
 
 void TessaroTcpConnectionHandler::splitPackets(const ClientPtr& client)
@@ -129,7 +141,9 @@ void TessaroTcpConnectionHandler::onPacket(const ClientPtr& client, std::size_t 
         parsed = false;
     }
     if (!parsed) {
-        tessaroTcpConnectionHandlerLogger().warn("Received corrupted response: %s", std::string(begin, length).c_str());
+        if (tessaroTcpConnectionLogs(system::util::log_level::warn))
+            tessaroTcpConnectionHandlerLogger().warn("Received corrupted response: %s",
+                                                     std::string(begin, length).c_str());
         return;
     }
     if (boost::shared_ptr<TessaroTcpConnection> connection = getConnection(client))

@@ -28,6 +28,9 @@ public:
 
     // A peer whose unconsumed bytes pass this fails the connection.
     static const std::size_t kMaxAccumulatedBytes = 256u * 1024u * 1024u;
+    // The most request bytes queued for writing and not yet written; as large as the
+    // receive cap, so that a firmware image in its base64 form still fits.
+    static const std::size_t kMaxQueuedBytes = 256u * 1024u * 1024u;
 
     TessaroTcpConnectionHandler();
 
@@ -43,6 +46,9 @@ public:
     static boost::shared_ptr<TessaroTcpConnection> getConnection(const ClientPtr& client);
 
 private:
+    // Makes room for `more` bytes (the cap is checked already): doubling up to an eighth of
+    // the cap, then the cap at once, so that growing never holds two buffers near the cap.
+    void reserveFor(std::size_t more);
     void splitPackets(const ClientPtr& client);
     void onPacket(const ClientPtr& client, std::size_t offset, std::size_t length);
 

@@ -36,6 +36,13 @@ public:
     typedef boost::asio::ip::tcp::resolver::results_type::const_iterator EndpointIterator;
     typedef boost::shared_ptr<TcpClient> ClientPtr;
 
+    // What send did with the bytes.
+    enum SendResult {
+        Queued,    // queued for writing
+        LinkDown,  // the link has failed or was closed: dropped
+        OverBound  // they would take the bytes not yet written past the send bound: dropped
+    };
+
     // The events of one client, raised on its I/O thread. A handler copies what it keeps of
     // received data before returning: the buffer is reused by the next read.
     class ITcpClientHandler
@@ -82,11 +89,16 @@ public:
     // Starts the I/O thread unless one was started already and has not been joined.
     void startIoThread();
     // Queues bytes for writing; bytes queued while a write is under way go out together as
-    // the next write, in call order. Bytes sent before the link is up wait for it. False when
-    // the link has failed or was closed: the bytes are dropped.
-    bool send(const std::vector<std::uint8_t>& bytes);
+    // the next write, in call order. Bytes sent before the link is up wait for it. Nothing
+    // is queued unless the result is Queued.
+    SendResult send(const std::vector<std::uint8_t>& bytes);
     // As above; a buffer handed over while nothing is queued becomes the queue, uncopied.
-    bool send(std::vector<std::uint8_t>&& bytes);
+    SendResult send(std::vector<std::uint8_t>&& bytes);
+    // The most bytes handed to send and not yet written (queued or in flight) at any time;
+    // unbounded at construction.
+    void setSendBound(std::size_t bytes);
+    // The bytes handed to send and not yet written.
+    std::size_t queuedBytes();
     // Ends the attempt or the link: cancels a resolve or connect in progress, or shuts the
     // socket down and closes it. Does not wait.
     void disconnect();
@@ -94,6 +106,11 @@ public:
     void joinIoThread();
     // For handlers that set socket options; only to be used on the I/O thread.
     boost::asio::ip::tcp::socket& socket() { return socket_; }
+
+protected:
+    // For owners that run their own timers on the I/O thread. Pending work on it keeps the
+    // I/O thread alive: an owner ends its timers when the link fails.
+    boost::asio::io_context& ioContext() { return io_; }
 
 private:
     enum State { Idle = 0, Resolving = 1, Connecting = 2, Connected = 3, Failed = -1 };
@@ -115,7 +132,7 @@ private:
 
     // Appends `bytes` to the queue, or swaps in *adoptable (which holds them) when the queue
     // is empty; starts a write unless one is under way.
-    bool queueBytes(const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>* adoptable);
+    SendResult queueBytes(const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>* adoptable);
     void startSend();
     void writeQueued();
     void writeSome();
@@ -141,6 +158,8 @@ private:
     bool sending_;                           // a write is queued or under way; sendMutex_
     bool sendsFailed_;                       // the link is gone: sends are dropped; sendMutex_
     std::vector<std::uint8_t> queued_;       // sendMutex_
+    std::size_t unsentBytes_;                // queued_ and the unwritten rest of inFlight_; sendMutex_
+    std::size_t sendBound_;                  // sendMutex_
     std::vector<std::uint8_t> inFlight_;     // I/O thread only
     std::size_t sentCount_;                  // I/O thread only
 

@@ -24,6 +24,8 @@ TcpClient<H, N>::TcpClient()
       handler_(new H),
       sending_(false),
       sendsFailed_(false),
+      unsentBytes_(0),
+      sendBound_(static_cast<std::size_t>(-1)),
       sentCount_(0),
       receiveFailed_(false)
 {
@@ -198,8 +200,10 @@ void TcpClient<H, N>::handleConnect(const boost::system::error_code& ec)
         connectNext();
         return;
     }
-    handler_->onConnected(this->shared_from_this(), currentEndpoint_);
+    // Connected before the event: a handler that throws fails an open link, and the connect
+    // outcome, once reported, is never reported again as a failure.
     setState(Connected);
+    handler_->onConnected(this->shared_from_this(), currentEndpoint_);
     readSome();
     startSend();
 }
@@ -237,32 +241,50 @@ void TcpClient<H, N>::handleRead(const boost::system::error_code& ec, std::size_
 }
 
 template <class H, std::size_t N>
-bool TcpClient<H, N>::send(const std::vector<std::uint8_t>& bytes)
+typename TcpClient<H, N>::SendResult TcpClient<H, N>::send(const std::vector<std::uint8_t>& bytes)
 {
     return queueBytes(bytes, nullptr);
 }
 
 template <class H, std::size_t N>
-bool TcpClient<H, N>::send(std::vector<std::uint8_t>&& bytes)
+typename TcpClient<H, N>::SendResult TcpClient<H, N>::send(std::vector<std::uint8_t>&& bytes)
 {
     return queueBytes(bytes, &bytes);
 }
 
 template <class H, std::size_t N>
-bool TcpClient<H, N>::queueBytes(const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>* adoptable)
+void TcpClient<H, N>::setSendBound(std::size_t bytes)
+{
+    boost::mutex::scoped_lock lock(sendMutex_);
+    sendBound_ = bytes;
+}
+
+template <class H, std::size_t N>
+std::size_t TcpClient<H, N>::queuedBytes()
+{
+    boost::mutex::scoped_lock lock(sendMutex_);
+    return unsentBytes_;
+}
+
+template <class H, std::size_t N>
+typename TcpClient<H, N>::SendResult TcpClient<H, N>::queueBytes(const std::vector<std::uint8_t>& bytes,
+                                                                 std::vector<std::uint8_t>* adoptable)
 {
     if (bytes.empty())
-        return true;
+        return Queued;
     {
         boost::mutex::scoped_lock lock(sendMutex_);
         if (sendsFailed_)
-            return false;
+            return LinkDown;
+        if (unsentBytes_ > sendBound_ || bytes.size() > sendBound_ - unsentBytes_)
+            return OverBound;
+        unsentBytes_ += bytes.size();
         if (adoptable && queued_.empty())
             queued_.swap(*adoptable);
         else
             queued_.insert(queued_.end(), bytes.begin(), bytes.end());
         if (sending_)
-            return true;
+            return Queued;
         sending_ = true;
     }
     boost::weak_ptr<TcpClient> weakSelf = this->shared_from_this();
@@ -270,7 +292,7 @@ bool TcpClient<H, N>::queueBytes(const std::vector<std::uint8_t>& bytes, std::ve
         if (boost::shared_ptr<TcpClient> self = weakSelf.lock())
             self->writeQueued();
     });
-    return true;
+    return Queued;
 }
 
 template <class H, std::size_t N>
@@ -320,6 +342,10 @@ void TcpClient<H, N>::handleWrite(const boost::system::error_code& ec, std::size
         closeSocket();
         return;
     }
+    {
+        boost::mutex::scoped_lock lock(sendMutex_);
+        unsentBytes_ -= n;
+    }
     sentCount_ += n;
     if (sentCount_ < inFlight_.size()) {
         writeSome();
@@ -343,6 +369,7 @@ void TcpClient<H, N>::failSends()
 {
     boost::mutex::scoped_lock lock(sendMutex_);
     sendsFailed_ = true;
+    unsentBytes_ = 0;
     queued_.clear();
     queued_.shrink_to_fit();
 }

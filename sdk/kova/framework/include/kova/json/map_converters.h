@@ -3,7 +3,7 @@
 // JSON forms of maps. A map is written in the bitmap or points form by its type, with
 // the member "type" added; it is read as a points map when "type" reads as 1, else as a
 // bitmap map. Readers refuse grids they cannot store and points maps whose grid cannot
-// be derived or would exceed INT_MAX cells (std::invalid_argument).
+// be derived (std::invalid_argument); points far apart are read as they are.
 
 #include <kova/features/location_provider/bitmap_map.h>
 #include <kova/features/location_provider/map.h>

@@ -11,9 +11,7 @@
 //
 // Open slots, filled here when their classes land:
 // - between the event texts and tessaroTcpConnectionHandlerLogger: the agent platform's
-//   logger ("kova.robot_platforms.TessaroAgentPlatform");
-// - between tessaroTcpConnectionHandlerLogger and defaultLogManager: the two loggers of the
-//   agent's HTTPS transport, both "kova.robot_platforms.detail.TessaroHttpsConnection".
+//   logger ("kova.robot_platforms.TessaroAgentPlatform").
 
 namespace kova { namespace system { namespace detail {
 
@@ -38,6 +36,8 @@ const std::string SWEEP_RELOCALIZATION("SWEEP_RELOCALIZATION");
 namespace kova { namespace system { namespace detail {
 
 util::Logger tessaroTcpConnectionHandlerLogger(std::string("kova.robot_platforms.detail.TessaroTcpConnection"));
+util::Logger tessaroHttpsConnectionLogger(std::string("kova.robot_platforms.detail.TessaroHttpsConnection"));
+util::Logger tessaroHttpsConnectionHandlerLogger(std::string("kova.robot_platforms.detail.TessaroHttpsConnection"));
 DefaultLogManagerHolder defaultLogManager;
 util::Logger thisThreadLogger(std::string("kova.system.this_thread"));
 boost::mutex curlGlobalInitMutex;

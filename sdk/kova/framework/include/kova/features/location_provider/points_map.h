@@ -43,8 +43,8 @@ public:
     bool writeToStream(system::io::IStream& stream) override;
     // False for another implementation or a malformed form (short stream, more than 255
     // tags, a resolution that is not finite and positive, a coordinate or error that is
-    // not finite, a grid larger than a map can hold), which leaves the implementation as
-    // it was.
+    // not finite), which leaves the implementation as it was. Points far apart are read
+    // as they are, even when their grid is larger than a map can hold.
     bool readFromStream(system::io::IStream& stream) override;
 
 private:

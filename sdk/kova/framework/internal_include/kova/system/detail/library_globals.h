@@ -48,6 +48,13 @@ extern const robot_platforms::tessaro::tessaro_error_category tessaroErrorCatego
 // A logger of its own, so the handler's lines do not wait on the connection's logger.
 extern util::Logger tessaroTcpConnectionHandlerLogger;
 
+// "kova.robot_platforms.detail.TessaroHttpsConnection": the agent platform's HTTPS connection.
+extern util::Logger tessaroHttpsConnectionLogger;
+
+// "kova.robot_platforms.detail.TessaroHttpsConnection" again, a logger of its own for the
+// transport's handler; nothing logs on it.
+extern util::Logger tessaroHttpsConnectionHandlerLogger;
+
 // Holds the default log manager (LogManager::getDefault, setDefault). Its destruction at
 // exit releases the manager and its appenders and marks the default as gone, so later
 // lines are dropped.

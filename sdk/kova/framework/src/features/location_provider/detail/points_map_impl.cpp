@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <stdexcept>
 
@@ -19,16 +20,16 @@ struct GridLayout
 };
 
 // Cells along one axis: the integer part of (span + resolution / 2) / resolution,
-// clamped at 0 and refused above what one map can hold.
-std::int64_t cellCount(double span, double resolution)
+// clamped at 0.
+double cellCount(double span, double resolution)
 {
     const double cells = std::trunc((span + resolution / 2) / resolution);
-    if (!(cells <= std::numeric_limits<int>::max()))
-        throw std::length_error("points map grid too large");
-    return cells > 0 ? static_cast<std::int64_t>(cells) : 0;
+    return cells > 0 ? cells : 0;
 }
 
-GridLayout layoutGrid(const std::vector<PointPDF>& points, const Eigen::Vector2f& resolution)
+// The bounds of the grid, without its size; throws std::invalid_argument when they cannot
+// be derived.
+GridLayout boundGrid(const std::vector<PointPDF>& points, const Eigen::Vector2f& resolution)
 {
     GridLayout g;
     g.rx = resolution.x();
@@ -59,11 +60,23 @@ GridLayout layoutGrid(const std::vector<PointPDF>& points, const Eigen::Vector2f
     if (!std::isfinite(g.xMin) || !std::isfinite(g.xMax) || !std::isfinite(g.yMin)
         || !std::isfinite(g.yMax))
         throw std::invalid_argument("points map coordinates must be finite");
+    return g;
+}
 
-    g.dimensionX = cellCount(g.xMax - g.xMin, g.rx);
-    g.dimensionY = cellCount(g.yMax - g.yMin, g.ry);
-    if (g.dimensionX * g.dimensionY > std::numeric_limits<int>::max())
-        throw std::length_error("points map grid too large");
+// The whole grid; throws std::length_error, naming its size, for more cells than one map
+// can hold (INT_MAX).
+GridLayout layoutGrid(const std::vector<PointPDF>& points, const Eigen::Vector2f& resolution)
+{
+    GridLayout g = boundGrid(points, resolution);
+    const double cellsX = cellCount(g.xMax - g.xMin, g.rx);
+    const double cellsY = cellCount(g.yMax - g.yMin, g.ry);
+    if (!(cellsX * cellsY <= std::numeric_limits<int>::max())) {
+        char text[128];
+        std::snprintf(text, sizeof(text), "points map grid too large: %.0f x %.0f cells", cellsX, cellsY);
+        throw std::length_error(text);
+    }
+    g.dimensionX = static_cast<std::int64_t>(cellsX);
+    g.dimensionY = static_cast<std::int64_t>(cellsY);
     return g;
 }
 
@@ -134,14 +147,8 @@ const PointPDF& PointsMapImpl::point(std::size_t index) const
 
 void PointsMapImpl::checkGrid() const
 {
-    if (points_.empty())
-        return;
-    try {
-        layoutGrid(points_, resolution_);
-    } catch (const std::length_error& e) {
-        // For a reader an oversized grid is malformed input like any other.
-        throw std::invalid_argument(e.what());
-    }
+    if (!points_.empty())
+        boundGrid(points_, resolution_);
 }
 
 void PointsMapImpl::swap(PointsMapImpl& other)

@@ -37,9 +37,9 @@ public:
     const PointPDF& point(std::size_t index) const;
 
     // Throws std::invalid_argument when the grid of the current points cannot be
-    // derived (resolution not finite and positive, a coordinate or error not finite) or
-    // would exceed the cells one map can hold (INT_MAX). The getters that derive the
-    // grid throw the same, but std::length_error for the size.
+    // derived (resolution not finite and positive, a coordinate or error not finite). The
+    // getters that derive the grid throw the same, and std::length_error, naming the size,
+    // for a grid of more cells than one map can hold (INT_MAX); the points stay valid.
     void checkGrid() const;
 
     // Exchanges the whole state with `other`.

@@ -1,0 +1,275 @@
+#pragma once
+
+#include <kova/system/this_thread.h>
+#include <kova/system/util/curl_global_initializer.h>
+#include <kova/system/util/http_header_block.h>
+
+#include <boost/move/utility_core.hpp>
+
+#include <utility>
+
+namespace kova { namespace system { namespace util {
+
+template <class Handler>
+const int HttpsClient<Handler>::kQueued;
+template <class Handler>
+const int HttpsClient<Handler>::kStopped;
+template <class Handler>
+const int HttpsClient<Handler>::kSetupFailed;
+template <class Handler>
+const long HttpsClient<Handler>::kTransferTimeoutSeconds;
+
+template <class Handler>
+HttpsClient<Handler>::HttpsClient() : multi_(nullptr), started_(false), stopped_(false), closed_(false)
+{
+    ensureCurlGlobalInit();
+}
+
+template <class Handler>
+HttpsClient<Handler>::~HttpsClient()
+{
+    stop();
+}
+
+template <class Handler>
+void HttpsClient<Handler>::start()
+{
+    boost::mutex::scoped_lock lock(stopMutex_);
+    if (started_ || stopped_)
+        return;
+    started_ = true;
+    CURLM* multi = curl_multi_init();
+    if (!multi)
+        return; // transfers wait in the hand-over list until stop releases them
+    {
+        boost::mutex::scoped_lock contextLock(contextMutex_);
+        multi_ = multi;
+    }
+    // The worker holds the client while it runs and lets go at its end.
+    ClientPtr self = this->shared_from_this();
+    worker_ = boost::thread([self]() mutable {
+        self->workerThread();
+        self.reset();
+    });
+}
+
+template <class Handler>
+void HttpsClient<Handler>::stop()
+{
+    {
+        boost::mutex::scoped_lock lock(stopMutex_);
+        if (stopped_)
+            return;
+        stopped_ = true;
+    }
+    {
+        boost::mutex::scoped_lock lock(contextMutex_);
+        if (multi_)
+            curl_multi_wakeup(multi_);
+    }
+    // start has returned: it holds the stop lock until the worker is set.
+    if (worker_.joinable()) {
+        if (worker_.get_id() == boost::this_thread::get_id())
+            worker_.detach();
+        else
+            worker_.join();
+    }
+    // Released outside the lock: a transfer may hold the last reference to this client.
+    ClientPtr self = this->weak_from_this().lock();
+    ContextTable abandoned;
+    CURLM* multi = nullptr;
+    {
+        boost::mutex::scoped_lock lock(contextMutex_);
+        closed_ = true;
+        abandoned.swap(contexts_);
+        handedOver_.clear();
+        std::swap(multi, multi_);
+    }
+    for (typename ContextTable::value_type& entry : abandoned) {
+        CURL* easy = static_cast<CURL*>(entry.first);
+        if (multi)
+            curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+    }
+    if (multi)
+        curl_multi_cleanup(multi);
+    abandoned.clear();
+    onStopped();
+}
+
+template <class Handler>
+int HttpsClient<Handler>::send(std::uint32_t requestId, const std::string& method, const std::string& url,
+                               const std::vector<std::string>& headerLines, const Bytes& body)
+{
+    std::unique_ptr<CurlContext> context(new CurlContext);
+    context->requestId = requestId;
+    context->method = method;
+    context->url = url;
+    context->body = body;
+    for (const std::string& line : headerLines) {
+        curl_slist* list = curl_slist_append(context->headerList, line.c_str());
+        if (!list)
+            return kSetupFailed;
+        context->headerList = list;
+    }
+    curl_slist* list = curl_slist_append(context->headerList, "Expect:");
+    if (!list)
+        return kSetupFailed;
+    context->headerList = list;
+    context->client = this->shared_from_this();
+    context->handler.reset(new Handler);
+
+    CURL* easy = curl_easy_init();
+    if (!easy)
+        return kSetupFailed;
+    std::string caFile;
+    {
+        boost::mutex::scoped_lock lock(contextMutex_);
+        caFile = caFile_;
+    }
+    if (!configure(easy, *context, caFile)) {
+        curl_easy_cleanup(easy);
+        return kSetupFailed;
+    }
+    {
+        boost::mutex::scoped_lock lock(contextMutex_);
+        if (!closed_) {
+            contexts_.emplace(easy, std::move(context));
+            handedOver_.push_back(easy);
+            if (multi_)
+                curl_multi_wakeup(multi_);
+            return kQueued;
+        }
+    }
+    curl_easy_cleanup(easy);
+    return kStopped;
+}
+
+template <class Handler>
+void HttpsClient<Handler>::setCaFile(const std::string& path)
+{
+    boost::mutex::scoped_lock lock(contextMutex_);
+    caFile_ = path;
+}
+
+template <class Handler>
+bool HttpsClient<Handler>::configure(CURL* easy, CurlContext& context, const std::string& caFile)
+{
+    bool ok = curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
+    if (!caFile.empty())
+        ok = ok && curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str()) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, context.method.c_str()) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_URL, context.url.c_str()) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_HTTPHEADER, context.headerList) == CURLE_OK;
+    if (!context.body.empty()) {
+        ok = ok && curl_easy_setopt(easy, CURLOPT_POST, 1L) == CURLE_OK;
+        ok = ok && curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(context.body.size())) == CURLE_OK;
+        ok = ok && curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, context.body.data()) == CURLE_OK;
+    }
+    ok = ok && curl_easy_setopt(easy, CURLOPT_TIMEOUT, kTransferTimeoutSeconds) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpsClient::onHeader) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_HEADERDATA, &context) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpsClient::onWrite) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEDATA, &context) == CURLE_OK;
+    return ok;
+}
+
+template <class Handler>
+std::size_t HttpsClient<Handler>::onHeader(char* data, std::size_t size, std::size_t count, void* context)
+{
+    CurlContext& transfer = *static_cast<CurlContext*>(context);
+    const std::size_t length = size * count;
+    transfer.rawHeaderText.append(data, length);
+    splitHeaderBlock(transfer.rawHeaderText, transfer.statusLine, transfer.headerLines);
+    return length;
+}
+
+template <class Handler>
+std::size_t HttpsClient<Handler>::onWrite(char* data, std::size_t size, std::size_t count, void* context)
+{
+    CurlContext& transfer = *static_cast<CurlContext*>(context);
+    const std::size_t length = size * count;
+    transfer.responseBody.insert(transfer.responseBody.end(), data, data + length);
+    return length;
+}
+
+template <class Handler>
+void HttpsClient<Handler>::workerThread()
+{
+    kova::system::this_thread::setName("HttpsClient");
+    // Only this thread uses the multi handle until stop has joined it.
+    static const int kIdleWaitMs = 1000; // libcurl shortens it to its own timers
+    while (!isStopped()) {
+        addHandedOver();
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        collectFinished();
+        curl_multi_poll(multi_, nullptr, 0, kIdleWaitMs, nullptr);
+    }
+}
+
+template <class Handler>
+bool HttpsClient<Handler>::isStopped()
+{
+    boost::mutex::scoped_lock lock(stopMutex_);
+    return stopped_;
+}
+
+template <class Handler>
+void HttpsClient<Handler>::addHandedOver()
+{
+    std::vector<CURL*> handedOver;
+    {
+        boost::mutex::scoped_lock lock(contextMutex_);
+        handedOver.swap(handedOver_);
+    }
+    for (CURL* easy : handedOver) {
+        if (curl_multi_add_handle(multi_, easy) != CURLM_OK)
+            finish(easy, CURLE_FAILED_INIT, 0);
+    }
+}
+
+template <class Handler>
+void HttpsClient<Handler>::collectFinished()
+{
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        if (message->msg != CURLMSG_DONE)
+            continue;
+        // The message does not outlive the removal of its handle.
+        CURL* easy = message->easy_handle;
+        const CURLcode transferResult = message->data.result;
+        curl_multi_remove_handle(multi_, easy);
+        long statusCode = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &statusCode);
+        finish(easy, transferResult, statusCode);
+    }
+}
+
+template <class Handler>
+void HttpsClient<Handler>::finish(CURL* easy, CURLcode transferResult, long statusCode)
+{
+    std::unique_ptr<CurlContext> context = takeContext(easy);
+    curl_easy_cleanup(easy);
+    if (!context)
+        return;
+    (*context->handler)(context->client, context->requestId, transferResult, statusCode, context->statusLine,
+                        context->headerLines, context->responseBody);
+}
+
+template <class Handler>
+std::unique_ptr<typename HttpsClient<Handler>::CurlContext> HttpsClient<Handler>::takeContext(CURL* easy)
+{
+    std::unique_ptr<CurlContext> context;
+    boost::mutex::scoped_lock lock(contextMutex_);
+    typename ContextTable::iterator found = contexts_.find(easy);
+    if (found != contexts_.end()) {
+        context = std::move(found->second);
+        contexts_.erase(found);
+    }
+    return context;
+}
+
+}}} // namespace kova::system::util
