@@ -21,8 +21,6 @@ class CLogin : public CDialogEx {
 
   explicit CLogin(CWnd* pParent = nullptr);
 
-  enum { IDD = IDD_LOGIN };
-
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;

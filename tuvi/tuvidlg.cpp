@@ -40,11 +40,6 @@ class CAboutDlg : public CDialogEx {
  public:
   CAboutDlg() : CDialogEx(IDD_ABOUTBOX) {}
 
-  enum { IDD = IDD_ABOUTBOX };
-
- protected:
-  void DoDataExchange(CDataExchange* pDX) override { CDialogEx::DoDataExchange(pDX); }
-
   DECLARE_MESSAGE_MAP()
 };
 

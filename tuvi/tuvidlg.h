@@ -8,8 +8,6 @@ class CtuviDlg : public CDialogEx {
  public:
   explicit CtuviDlg(CWnd* pParent = nullptr);
 
-  enum { IDD = IDD_TUVI_DIALOG };
-
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;

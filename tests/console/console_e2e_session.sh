@@ -54,15 +54,14 @@ click() {
   read -r x y < <("$control_centre" 102 "$2")
   xdotool mousemove --window "$1" "$x" "$y" click 1
 }
-# login <address tail>: types 127.<tail> into the login's address control and presses Enter.
+# login <address>: types the address into the login's address control and presses Enter.
 login() {
   local window
   window=$(wait_window "Dialog")
   xdotool windowfocus --sync "$window"
   # Focus starts on the connect button; two tabs reach the first address field, whose
-  # text is selected on entry. A field full with three digits moves on by itself.
+  # text is selected on entry.
   xdotool key --delay 50 Tab Tab
-  xdotool type --delay 50 "127"
   xdotool type --delay 50 "$1"
   xdotool key Return
 }
@@ -88,7 +87,7 @@ touch "$requests"
 "$tuvi" >"$out/tuvi_drive.log" 2>&1 &
 console=$!
 pids+=("$console")
-login "0.0.1"
+login "127.0.0.1"
 main=$(wait_window "Tessaro workshop tuvi")
 import -window root "$out/main_dialog.png"
 click "$main" 1001  # 向前
@@ -112,7 +111,7 @@ wait "$fake" || fail "the fake controller ended with an error"
 "$tuvi" >"$out/tuvi_refused.log" 2>&1 &
 console=$!
 pids+=("$console")
-login "0.0.2"
+login "127.0.0.2"
 box=$(wait_window "错误")
 window_of "Tessaro workshop tuvi" >/dev/null && fail "the main dialog opened without a connection"
 xdotool windowfocus --sync "$box"

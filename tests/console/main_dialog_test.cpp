@@ -1,4 +1,5 @@
 #include <clocale>
+#include <cstdint>
 #include <functional>
 #include <type_traits>
 
@@ -31,6 +32,8 @@ struct HandlerCase {
   const char* name;
   std::function<void(HeadlessDriver&)> trigger;
   const char* command;  // the request the trigger sends
+  const char* argument;  // an argument of the request to check; none when null
+  int value;             // its value; "id" is always the stored action's
   Fake fake;
   const char* box;  // null: none
   bool staysOpen;
@@ -45,32 +48,34 @@ TEST_F(MainDialogTest, HandlersSendTheirRequestAndAnswerEachFailureWithItsBox) {
   const char* connection = u8"连接异常，程序关闭";
   const char* general = u8"发生异常，程序关闭";
   const HandlerCase cases[] = {
-      {"forward", click(IDC_BUTTON_FORWARD), "moveby", Fake::Answers, nullptr, true, true},
-      {"forward, unsupported", click(IDC_BUTTON_FORWARD), "moveby", Fake::Unsupported, general, false, false},
-      {"forward, link closed", click(IDC_BUTTON_FORWARD), "moveby", Fake::ClosesLink, connection, false, false},
-      {"backward", click(IDC_BUTTON_BACKWARD), "moveby", Fake::Answers, nullptr, true, true},
-      {"backward, unsupported", click(IDC_BUTTON_BACKWARD), "moveby", Fake::Unsupported, general, false, false},
-      {"turn left, link closed", click(IDC_BUTTON_TURNLEFT), "moveby", Fake::ClosesLink, connection, false, false},
-      {"turn right", click(IDC_BUTTON_TURNRIGHT), "moveby", Fake::Answers, nullptr, true, true},
-      {"go to", click(IDC_BUTTON_GOHERE), "moveto", Fake::Answers, nullptr, true, true},
-      {"go to, unsupported", click(IDC_BUTTON_GOHERE), "moveto", Fake::Unsupported, general, false, false},
-      {"go to, link closed", click(IDC_BUTTON_GOHERE), "moveto", Fake::ClosesLink, connection, false, false},
-      {"stop", click(IDC_BUTTON_STOP), "cancelaction", Fake::Answers, nullptr, true, false},
-      {"stop, unsupported", click(IDC_BUTTON_STOP), "cancelaction", Fake::Unsupported, general, false, false},
-      {"stop, link closed", click(IDC_BUTTON_STOP), "cancelaction", Fake::ClosesLink, connection, false, false},
-      {"tick", tick, "actionstatus", Fake::Answers, nullptr, true, false},
-      {"tick, unsupported", tick, "actionstatus", Fake::Unsupported, general, false, false},
-      {"tick, link closed", tick, "actionstatus", Fake::ClosesLink, connection, false, false},
+      {"forward", click(IDC_BUTTON_FORWARD), "moveby", "direction", 0, Fake::Answers, nullptr, true, true},
+      {"forward, unsupported", click(IDC_BUTTON_FORWARD), "moveby", "direction", 0, Fake::Unsupported, general, false, false},
+      {"forward, link closed", click(IDC_BUTTON_FORWARD), "moveby", "direction", 0, Fake::ClosesLink, connection, false, false},
+      {"backward", click(IDC_BUTTON_BACKWARD), "moveby", "direction", 1, Fake::Answers, nullptr, true, true},
+      {"backward, unsupported", click(IDC_BUTTON_BACKWARD), "moveby", "direction", 1, Fake::Unsupported, general, false, false},
+      {"turn left, link closed", click(IDC_BUTTON_TURNLEFT), "moveby", "direction", 3, Fake::ClosesLink, connection, false, false},
+      {"turn right", click(IDC_BUTTON_TURNRIGHT), "moveby", "direction", 2, Fake::Answers, nullptr, true, true},
+      {"go to", click(IDC_BUTTON_GOHERE), "moveto", nullptr, 0, Fake::Answers, nullptr, true, true},
+      {"go to, unsupported", click(IDC_BUTTON_GOHERE), "moveto", nullptr, 0, Fake::Unsupported, general, false, false},
+      {"go to, link closed", click(IDC_BUTTON_GOHERE), "moveto", nullptr, 0, Fake::ClosesLink, connection, false, false},
+      {"stop", click(IDC_BUTTON_STOP), "cancelaction", "id", 0, Fake::Answers, nullptr, true, false},
+      {"stop, unsupported", click(IDC_BUTTON_STOP), "cancelaction", "id", 0, Fake::Unsupported, general, false, false},
+      {"stop, link closed", click(IDC_BUTTON_STOP), "cancelaction", "id", 0, Fake::ClosesLink, connection, false, false},
+      {"tick", tick, "actionstatus", "id", 0, Fake::Answers, nullptr, true, false},
+      {"tick, unsupported", tick, "actionstatus", "id", 0, Fake::Unsupported, general, false, false},
+      {"tick, link closed", tick, "actionstatus", "id", 0, Fake::ClosesLink, connection, false, false},
   };
   for (const HandlerCase& c : cases) {
     SCOPED_TRACE(c.name);
     connectPlatform();  // the previous case's link was closed or disconnected
     HeadlessDriver driver;
     std::decay_t<decltype(moveAction.impl())> stored;
+    std::uint32_t storedId = 0;
     std::size_t requestsBefore = 0;
     bool open = false;
     driver.click(IDC_BUTTON_FORWARD).then([&](HeadlessDriver&) {
       stored = moveAction.impl();
+      storedId = moveAction.getActionId();
       requestsBefore = requestsOf(c.command).size();
       if (c.fake == Fake::Unsupported) {
         answerWithCode(c.command, "unsupported_command");
@@ -90,7 +95,12 @@ TEST_F(MainDialogTest, HandlersSendTheirRequestAndAnswerEachFailureWithItsBox) {
 
     EXPECT_EQ(run(), IDCANCEL);
     EXPECT_TRUE(driver.errors().empty());
-    EXPECT_EQ(requestsOf(c.command).size(), requestsBefore + 1);
+    const auto requests = requestsOf(c.command);
+    ASSERT_EQ(requests.size(), requestsBefore + 1);
+    if (c.argument != nullptr) {
+      const bool isId = std::string(c.argument) == "id";
+      EXPECT_EQ(requests.back().args[c.argument].asInt64(), isId ? std::int64_t{storedId} : c.value);
+    }
     EXPECT_EQ(open, c.staysOpen);
     ASSERT_TRUE(stored);
     EXPECT_EQ(moveAction.impl() != stored, c.replacesAction);
@@ -218,14 +228,19 @@ TEST_F(MainDialogTest, OneFailureOpensOneBoxAndNoTickFollowsIt) {
 }
 
 TEST_F(MainDialogTest, ExitButtonDisconnectsAndAClosingBoxDoesNot) {
-  {
+  const std::function<void(HeadlessDriver&)> exits[] = {
+      [](HeadlessDriver& d) { d.click(IDCANCEL); },
+      [](HeadlessDriver& d) { d.pressEscape(); },
+      [](HeadlessDriver& d) { d.closeBox(); },
+  };
+  for (const auto& exit : exits) {
     HeadlessDriver driver;
-    driver.click(IDCANCEL);
+    exit(driver);
     EXPECT_EQ(run(), IDCANCEL);
     EXPECT_TRUE(fake_.waitForPeerClose());
     EXPECT_THROW(platform.moveBy(kova::core::Direction(0)), kova::robot_platforms::ConnectionFailException);
+    connectPlatform();
   }
-  connectPlatform();
   {
     HeadlessDriver driver;
     answerWithCode("moveby", "unsupported_command");
@@ -253,6 +268,49 @@ TEST_F(MainDialogTest, SystemMenuOpensTheAboutBox) {
   EXPECT_EQ(items[items.size() - 2].flags, MF_SEPARATOR);
   EXPECT_EQ(items.back().id, IDM_ABOUTBOX);
   EXPECT_EQ(items.back().flags, MF_STRING);
+}
+
+// Records where the dialog draws its icon.
+struct IconRecorder : tuvi::framework::DeviceContext {
+  void drawIcon(int x, int y, HICON icon) override { drawn.push_back({x, y, icon}); }
+  struct Drawn {
+    int x, y;
+    HICON icon;
+  };
+  std::vector<Drawn> drawn;
+};
+
+TEST_F(MainDialogTest, MinimisedItPaintsItsIconCentred) {
+  HeadlessDriver driver;
+  IconRecorder recorder;
+  HICON bigIcon = nullptr, smallIcon = nullptr, dragIcon = nullptr;
+  const auto paint = [&](HeadlessDriver& d) {
+    auto* window = const_cast<tuvi::framework::detail::DialogWindow*>(d.window());
+    window->paintContext = &recorder;
+    d.dialog()->SendMessage(WM_PAINT);
+    window->paintContext = nullptr;
+  };
+  driver.then(paint)
+      .then([](HeadlessDriver& d) { d.dialog()->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE); })
+      .then(paint)
+      .then([&](HeadlessDriver& d) {
+        bigIcon = d.window()->bigIcon;
+        smallIcon = d.window()->smallIcon;
+        dragIcon = reinterpret_cast<HICON>(d.dialog()->SendMessage(WM_QUERYDRAGICON));
+      })
+      .pressEscape();
+  EXPECT_EQ(run(), IDCANCEL);
+  const HICON icon = tuvi::framework::findIcon(IDR_MAINFRAME);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(bigIcon, icon);
+  EXPECT_EQ(smallIcon, icon);
+  EXPECT_EQ(dragIcon, icon);
+  // Only the minimised window draws: in its client area of 1125 by 588 pixels, the
+  // 32-pixel icon at ((1125 - 32 + 1) / 2, (588 - 32 + 1) / 2).
+  ASSERT_EQ(recorder.drawn.size(), 1u);
+  EXPECT_EQ(recorder.drawn[0].x, 547);
+  EXPECT_EQ(recorder.drawn[0].y, 278);
+  EXPECT_EQ(recorder.drawn[0].icon, icon);
 }
 
 }  // namespace
