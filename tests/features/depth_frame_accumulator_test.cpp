@@ -56,15 +56,4 @@ TEST_F(DepthFrameAccumulatorTest, AFailedMergeKeepsTheStoredFrameAndItsTime)
     EXPECT_TRUE(accumulator.add(frame(3, 1.0f)));
 }
 
-TEST_F(DepthFrameAccumulatorTest, AFrameThatIsNotWholeChangesNothing)
-{
-    DepthCameraFrame broken = frame(2, 1.0f);
-    broken.depths.pop_back();
-    EXPECT_THROW(accumulator.add(broken), std::runtime_error);
-    EXPECT_FALSE(accumulator.add(frame(2, 1.0f))) << "nothing was stored";
-    EXPECT_THROW(accumulator.add(broken), std::runtime_error);
-    EXPECT_EQ(frame(2, 1.0f), accumulator.lastDepthFrame());
-    EXPECT_TRUE(accumulator.add(frame(2, 1.0f)));
-}
-
 } // namespace

@@ -255,7 +255,7 @@ TEST_F(MotionPlannerTest, AFailedWaitPassesItsExceptionAndMakesNoAction)
     EXPECT_EQ(rows.size(), sent); // no action asked anything after a failure
 
     fake.answer("moveby", FakeReply::close());
-    EXPECT_THROW(planner.moveBy(Direction(0)), std::exception);
+    EXPECT_THROW(planner.moveBy(Direction(0)), kova::robot_platforms::ConnectionFailException);
     for (const FailureRow& row : rows) {
         SCOPED_TRACE(row.name + " after the link closed");
         EXPECT_THROW(row.call(planner), kova::robot_platforms::ConnectionFailException);

@@ -199,6 +199,24 @@ TEST_F(Link, RequestBytesMatchTheWrittenEnvelope)
     }
 }
 
+TEST(TessaroTcpConnectionIdentifiers, CountOnFromTheFirstAndWrapToZero)
+{
+    FakeController fake;
+    Outcomes outcomes;
+    auto connection = boost::make_shared<TessaroTcpConnection>(0xfffffffeu);
+    for (const char* command : {"a", "b", "c"})
+        connection->sendRequest(request(command), outcomes.completion());
+    connection->connect("127.0.0.1", fake.port(), TessaroTcpConnection::ConnectCallback());
+    connection->startIoThread();
+    ASSERT_TRUE(fake.waitForRequests(3));
+    std::vector<std::uint32_t> ids;
+    for (const kova_test::FakeRequest& r : fake.requests())
+        ids.push_back(r.requestId);
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{0xfffffffeu, 0xffffffffu, 0u}));
+    connection->disconnect();
+    connection->joinIoThread();
+}
+
 TEST_F(Link, RequestsMadeWhileConnectingGoOutInOrderOnceTheLinkIsUp)
 {
     const std::vector<std::string> commands = {"a", "b", "c", "d", "e", "f", "g", "h"};

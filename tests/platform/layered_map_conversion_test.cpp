@@ -3,13 +3,15 @@
 #include <kova/json/artifact_converters.h>
 #include <kova/json/core_value_converters.h>
 #include <kova/json/map_converters.h>
-#include <kova/robot_platforms/detail/tessaro_tcp_commands.h>
+#include <kova/robot_platforms/tessaro_core_platform.h>
 
 #include "support/fake_controller.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <mutex>
+#include <set>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,7 +31,7 @@ using kova::features::location_provider::MapType;
 using kova::features::location_provider::PointPDF;
 using kova::features::location_provider::PointsMap;
 using kova::features::artifact_provider::ArtifactUsage;
-using kova::robot_platforms::detail::TessaroTcpCommand;
+using kova_test::FakeReply;
 using kova_test::FakeRequest;
 namespace objects = kova::robot_platforms::objects;
 namespace rp = kova::robot_platforms;
@@ -66,102 +68,39 @@ struct RobotState
 
 enum class Fault { Unsupported, Invalid, Close };
 
-// A platform over the robot state: records the request that the core platform sends for
-// each call (built by the client's own encoders) and fails where the test says.
-class RobotDouble
-{
-public:
-    explicit RobotDouble(RobotState& robot) : robot_(robot) {}
+const int kConnectTimeoutMs = 10000;
 
-    Rectangle getKnownArea(MapType type, MapKind kind)
-    {
-        send(detail::encodeGetKnownArea(type, kind));
-        return robot_.knownArea;
-    }
-    Map getMap(MapType type, Rectangle area, MapKind kind)
-    {
-        send(detail::encodeGetMapData(type, area, kind));
-        return type == 0 ? Map(robot_.explore) : robot_.pointsReply;
-    }
-    std::vector<Line> getWalls()
-    {
-        send(detail::encodeGetLines(kova::features::artifact_provider::ArtifactUsageVirtualWall));
-        return robot_.walls;
-    }
-    std::vector<Line> getLines(ArtifactUsage usage)
-    {
-        send(detail::encodeGetLines(usage));
-        return robot_.tracks;
-    }
-    Pose getHomePose()
-    {
-        send(detail::encodeGetHomePose());
-        return robot_.home;
-    }
-    bool setPose(const Pose& pose) { return send(detail::encodeSetPose(pose)); }
-    bool setMap(const Map& map, MapType type, MapKind kind, bool partially)
-    {
-        return send(detail::encodeSetMapData(map, type, kind, partially));
-    }
-    bool addWalls(const std::vector<Line>& lines)
-    {
-        // The platform's guard: an empty list is accepted without a request.
-        return lines.empty() || send(detail::encodeAddLines(kova::features::artifact_provider::ArtifactUsageVirtualWall, lines));
-    }
-    bool addLines(ArtifactUsage usage, const std::vector<Line>& lines)
-    {
-        return send(detail::encodeAddLines(usage, lines));
-    }
-    bool setHomePose(Pose pose) { return send(detail::encodeSetHomePose(pose)); }
-
-    std::map<std::size_t, Fault> faults; // by request index
-    std::map<std::string, bool> answers; // result of a write command (default true)
-    std::vector<FakeRequest> requests;
-
-private:
-    bool send(const TessaroTcpCommand& command)
-    {
-        if (closed_)
-            throw rp::ConnectionFailException("Connection reset by peer");
-        const std::size_t index = requests.size();
-        FakeRequest request;
-        request.command = command.command;
-        request.args = command.args;
-        requests.push_back(request);
-        const auto fault = faults.find(index);
-        if (fault != faults.end()) {
-            switch (fault->second) {
-            case Fault::Unsupported: throw rp::UnsupportedCommandException("unsupported command");
-            case Fault::Invalid: throw rp::InvalidArgumentsException("invalid arguments");
-            case Fault::Close: closed_ = true; throw rp::ConnectionFailException("End of file");
-            }
-        }
-        const auto answer = answers.find(command.command);
-        return answer == answers.end() || answer->second;
-    }
-
-    RobotState& robot_;
-    bool closed_ = false;
-};
-
-// One connection to the robot: the platform, the faults it meets and what it sent.
+// One connection of a core platform to a fake robot that answers from the robot state: the
+// faults it meets by request index and the commands answered false.
 class Session
 {
 public:
-    explicit Session(RobotState& robot) : platform_(robot) {}
+    explicit Session(const RobotState& robot) : robot_(robot)
+    {
+        fake_.respond([this](const FakeRequest& request) { return reply(request); });
+        platform_ = rp::TessaroCorePlatform::connect("127.0.0.1", fake_.port(), kConnectTimeoutMs);
+    }
 
     objects::LayeredMap read() { return detail::buildLayeredMap(platform_); }
     bool write(const objects::LayeredMap& map, const Pose& pose) { return detail::applyLayeredMap(platform_, map, pose); }
 
     // The request of this index (from 0, over the whole session) meets `fault`.
-    void failAt(std::size_t index, Fault fault) { platform_.faults[index] = fault; }
+    void failAt(std::size_t index, Fault fault)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        faults_[index] = fault;
+    }
     // Requests with this command are answered false.
-    void answerFalse(const std::string& command) { platform_.answers[command] = false; }
+    void answerFalse(const std::string& command)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        refused_.insert(command);
+    }
     // The requests sent since the last forget().
     std::vector<FakeRequest> requests() const
     {
-        return std::vector<FakeRequest>(platform_.requests.begin() + static_cast<std::ptrdiff_t>(forgotten_),
-                                        platform_.requests.end());
+        const std::vector<FakeRequest> all = fake_.requests();
+        return std::vector<FakeRequest>(all.begin() + static_cast<std::ptrdiff_t>(forgotten_), all.end());
     }
     std::vector<std::string> commands() const
     {
@@ -170,11 +109,66 @@ public:
             names.push_back(request.command);
         return names;
     }
-    void forget() { forgotten_ = platform_.requests.size(); }
+    void forget() { forgotten_ = fake_.requests().size(); }
 
 private:
-    RobotDouble platform_;
+    static Json::Value status(const char* word)
+    {
+        Json::Value result;
+        result["code"] = 0;
+        result["codestr"] = word;
+        return result;
+    }
+    static Json::Value code(bool value)
+    {
+        Json::Value result;
+        result["code"] = value ? 1 : 0;
+        return result;
+    }
+    static Json::Value lines(const std::vector<Line>& lines)
+    {
+        Json::Value result;
+        result["lines"] = kova::json::toJson(lines);
+        return result;
+    }
+
+    // Runs on the fake's thread; the robot state is not changed while a session lives.
+    std::vector<FakeReply> reply(const FakeRequest& request)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto fault = faults_.find(index_++);
+        if (fault != faults_.end()) {
+            switch (fault->second) {
+            case Fault::Unsupported: return {FakeReply::result(status("unsupported_command"))};
+            case Fault::Invalid: return {FakeReply::result(status("invalid_arguments"))};
+            case Fault::Close: return {FakeReply::close()};
+            }
+        }
+        const std::string& command = request.command;
+        if (command == "getknownarea")
+            return {FakeReply::result(kova::json::toJson(robot_.knownArea))};
+        if (command == "getmapdata") {
+            const Map map = request.args["type"].asInt() == 0 ? Map(robot_.explore) : robot_.pointsReply;
+            return {FakeReply::result(kova::json::toJson(map))};
+        }
+        if (command == "getwalls")
+            return {FakeReply::result(lines(robot_.walls))};
+        if (command == "getlines")
+            return {FakeReply::result(lines(robot_.tracks))};
+        if (command == "gethomepose")
+            return {FakeReply::result(kova::json::toJson(robot_.home))};
+        return {FakeReply::result(code(refused_.count(command) == 0))};
+    }
+
+    const RobotState& robot_;
+    std::mutex mutex_;
+    std::map<std::size_t, Fault> faults_;
+    std::set<std::string> refused_;
+    std::size_t index_ = 0;
     std::size_t forgotten_ = 0;
+    // The platform goes first, then the fake with its thread, then the state it answers from.
+    kova_test::FakeController fake_;
+    rp::TessaroCorePlatform platform_;
 };
 
 class LayeredMapConversionTest : public ::testing::Test
@@ -377,19 +371,18 @@ TEST_F(LayeredMapConversionTest, EachReadFailureEndsWhereItsStepSays)
 
 TEST_F(LayeredMapConversionTest, NoPointsLayerWithoutAPointsMap)
 {
-    for (const Map& reply : {Map(RobotState::exploreMap()), Map()}) {
-        robot.pointsReply = reply;
-        Session session(robot);
-        EXPECT_EQ((std::vector<std::string>{"explore", "virtual_walls", "virtual_tracks", "home_dock_pose"}),
-                  usages(session.read()));
-    }
+    robot.pointsReply = RobotState::exploreMap();
+    Session session(robot);
+    EXPECT_EQ((std::vector<std::string>{"explore", "virtual_walls", "virtual_tracks", "home_dock_pose"}),
+              usages(session.read()));
+    // A reply without a map cannot come over this link; other platforms can deliver one.
+    EXPECT_FALSE(detail::pointsMapLayerFromMap(Map()));
 }
 
 TEST_F(LayeredMapConversionTest, AnExploreReadWithoutAMapIsAParseFailure)
 {
-    robot.explore = BitmapMap();
-    Session session(robot);
-    EXPECT_THROW(session.read(), rp::ParseInvalidException);
+    EXPECT_THROW(detail::gridMapLayerFromMap(Map(), kova::features::location_provider::MapKindExploreMap),
+                 rp::ParseInvalidException);
 }
 
 // ---------------------------------------------------------------------------------------

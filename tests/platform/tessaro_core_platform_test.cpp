@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -105,9 +106,20 @@ TEST(TessaroCorePlatformConnectTest, NothingListeningIsAConnectionFailure)
                  rp::ConnectionFailException);
 }
 
+// Threads of this process, from /proc/self/task.
+std::size_t threadCount()
+{
+    std::size_t count = 0;
+    for (auto it = std::filesystem::directory_iterator("/proc/self/task"); it != std::filesystem::directory_iterator();
+         ++it)
+        ++count;
+    return count;
+}
+
 TEST(TessaroCorePlatformConnectTest, APeerThatNeverCompletesTheHandshakeTimesOut)
 {
     const kova_test::StalledListener stalled;
+    const std::size_t threadsBefore = threadCount();
     const int timeoutMs = 300;
     const auto start = std::chrono::steady_clock::now();
     try {
@@ -119,6 +131,7 @@ TEST(TessaroCorePlatformConnectTest, APeerThatNeverCompletesTheHandshakeTimesOut
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_GE(elapsed, std::chrono::milliseconds(timeoutMs));
     EXPECT_LE(elapsed, std::chrono::milliseconds(timeoutMs + 1000));
+    EXPECT_EQ(threadsBefore, threadCount()); // the client's I/O thread was joined
 }
 
 Json::Value actionRecord(unsigned int id, const std::string& name, int type)

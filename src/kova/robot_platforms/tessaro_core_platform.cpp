@@ -1,6 +1,7 @@
 #include <kova/robot_platforms/tessaro_core_platform.h>
 
 #include <kova/robot_platforms/detail/tessaro_action_factory.h>
+#include <kova/robot_platforms/detail/layered_map_conversion.h>
 #include <kova/robot_platforms/detail/tessaro_core_platform_impl.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
@@ -11,6 +12,9 @@
 namespace kova { namespace robot_platforms {
 
 namespace {
+
+// The network mode that joins a network named by the option "ssid".
+const features::system_resource::NetworkMode kWifiStationMode = static_cast<features::system_resource::NetworkMode>(1);
 
 // The sweep planner for one of the sweep operations: UnauthorizedRequestException located
 // at that operation when the platform has none.
@@ -271,6 +275,185 @@ features::location_provider::AuxLocalizationStatus TessaroCorePlatform::getAuxLo
     return impl("getAuxLocalizationStatus")->getLocationProvider().getAuxLocalizationStatus(source);
 }
 
+std::vector<core::Line> TessaroCorePlatform::getLines(features::artifact_provider::ArtifactUsage usage) const
+{
+    return impl("getLines")->getArtifactProvider().getLines(usage);
+}
+
+bool TessaroCorePlatform::addLine(features::artifact_provider::ArtifactUsage usage, const core::Line& line) const
+{
+    return impl("addLine")->getArtifactProvider().addLine(usage, line);
+}
+
+bool TessaroCorePlatform::addLines(features::artifact_provider::ArtifactUsage usage, const std::vector<core::Line>& lines) const
+{
+    return impl("addLines")->getArtifactProvider().addLines(usage, lines);
+}
+
+bool TessaroCorePlatform::removeLineById(features::artifact_provider::ArtifactUsage usage, unsigned int segmentId) const
+{
+    return impl("removeLineById")->getArtifactProvider().removeLineById(usage, segmentId);
+}
+
+bool TessaroCorePlatform::clearLines(features::artifact_provider::ArtifactUsage usage) const
+{
+    return impl("clearLines")->getArtifactProvider().clearLines(usage);
+}
+
+bool TessaroCorePlatform::moveLine(features::artifact_provider::ArtifactUsage usage, const core::Line& line) const
+{
+    return impl("moveLine")->getArtifactProvider().moveLine(usage, line);
+}
+
+bool TessaroCorePlatform::moveLines(features::artifact_provider::ArtifactUsage usage, const std::vector<core::Line>& lines) const
+{
+    return impl("moveLines")->getArtifactProvider().moveLines(usage, lines);
+}
+
+std::vector<core::Line> TessaroCorePlatform::getWalls() const
+{
+    return impl("getWalls")->getArtifactProvider().getWalls();
+}
+
+bool TessaroCorePlatform::addWall(const core::Line& wall) const
+{
+    return impl("addWall")->getArtifactProvider().addWall(wall);
+}
+
+bool TessaroCorePlatform::addWalls(const std::vector<core::Line>& walls) const
+{
+    const boost::shared_ptr<detail::TessaroCorePlatformImpl> platform = impl("addWalls");
+    if (walls.empty())
+        return true;
+    return platform->getArtifactProvider().addWalls(walls);
+}
+
+bool TessaroCorePlatform::clearWallById(unsigned int segmentId) const
+{
+    return impl("clearWallById")->getArtifactProvider().clearWallById(segmentId);
+}
+
+bool TessaroCorePlatform::clearWalls() const
+{
+    return impl("clearWalls")->getArtifactProvider().clearWalls();
+}
+
+int TessaroCorePlatform::getBatteryPercentage() const
+{
+    return impl("getBatteryPercentage")->getSystemResource().getBatteryPercentage();
+}
+
+bool TessaroCorePlatform::getBatteryIsCharging() const
+{
+    return impl("getBatteryIsCharging")->getSystemResource().getBatteryIsCharging();
+}
+
+bool TessaroCorePlatform::getDCIsConnected() const
+{
+    return impl("getDCIsConnected")->getSystemResource().getDCIsConnected();
+}
+
+features::system_resource::PowerStatus TessaroCorePlatform::getPowerStatus() const
+{
+    return impl("getPowerStatus")->getSystemResource().getPowerStatus();
+}
+
+void TessaroCorePlatform::wakeUp() const
+{
+    impl("wakeUp")->getSystemResource().wakeUp();
+}
+
+int TessaroCorePlatform::getBoardTemperature() const
+{
+    return impl("getBoardTemperature")->getSystemResource().getBoardTemperature();
+}
+
+std::string TessaroCorePlatform::getVtmVersion() const
+{
+    return impl("getVtmVersion")->getSystemResource().getVtmVersion();
+}
+
+features::system_resource::LaserScan TessaroCorePlatform::getLaserScan() const
+{
+    return impl("getLaserScan")->getSystemResource().getLaserScan();
+}
+
+bool TessaroCorePlatform::restartModule(features::system_resource::RestartMode mode) const
+{
+    return impl("restartModule")->getSystemResource().restartModule(mode);
+}
+
+bool TessaroCorePlatform::setSystemParameter(const std::string& param, const std::string& value) const
+{
+    return impl("setSystemParameter")->getSystemResource().setSystemParameter(param, value);
+}
+
+std::string TessaroCorePlatform::getSystemParameter(const std::string& param) const
+{
+    return impl("getSystemParameter")->getSystemResource().getSystemParameter(param);
+}
+
+features::system_resource::DeviceInfo TessaroCorePlatform::getDeviceInfo() const
+{
+    return impl("getDeviceInfo")->getSystemResource().getDeviceInfo();
+}
+
+features::system_resource::BaseHealthInfo TessaroCorePlatform::getRobotHealth() const
+{
+    return impl("getRobotHealth")->getSystemResource().getRobotHealth();
+}
+
+void TessaroCorePlatform::clearRobotHealth(int errorId) const
+{
+    impl("clearRobotHealth")->getSystemResource().clearRobotHealth(errorId);
+}
+
+bool TessaroCorePlatform::configureNetwork(features::system_resource::NetworkMode mode, const std::map<std::string, std::string>& options) const
+{
+    const boost::shared_ptr<detail::TessaroCorePlatformImpl> platform = impl("configureNetwork");
+    if (mode == kWifiStationMode) {
+        const std::map<std::string, std::string>::const_iterator ssid = options.find("ssid");
+        if (ssid == options.end() || ssid->second.empty())
+            return false;
+    }
+    return platform->getSystemResource().configureNetwork(mode, options);
+}
+
+features::system_resource::NetworkStatus TessaroCorePlatform::getNetworkStatus() const
+{
+    return impl("getNetworkStatus")->getSystemResource().getNetworkStatus();
+}
+
+unsigned int TessaroCorePlatform::startHeartBeat(int timeout) const
+{
+    return impl("startHeartBeat")->getSystemResource().startHeartBeat(timeout);
+}
+
+void TessaroCorePlatform::refreshHeartBeat(unsigned int token) const
+{
+    impl("refreshHeartBeat")->getSystemResource().refreshHeartBeat(token);
+}
+
+void TessaroCorePlatform::stopHeartBeat(unsigned int token) const
+{
+    impl("stopHeartBeat")->getSystemResource().stopHeartBeat(token);
+}
+
+void TessaroCorePlatform::voiceRespond() const
+{
+    impl("voiceRespond")->getSystemResource().voiceRespond();
+}
+
+void TessaroCorePlatform::startFirmwareUpgrade(const std::string& filePath) const
+{
+    impl("startFirmwareUpgrade")->getSystemResource().startFirmwareUpgrade(filePath);
+}
+
+void TessaroCorePlatform::publishDepthCamFrame(int sensorId, const message::depth_camera::DepthCameraFrame& frame) const
+{
+    impl("publishDepthCamFrame")->getSystemResource().publishDepthCamFrame(sensorId, frame);
+}
+
 actions::SweepMoveAction TessaroCorePlatform::startSweep() const
 {
     return requireSweepPlanner(impl("startSweep")->getSweepMotionPlanner(),
@@ -312,6 +495,18 @@ bool TessaroCorePlatform::startFirmwareUpdate() const
 detail::objects::UpdateProgress TessaroCorePlatform::getUpdateProgress() const
 {
     return impl("getUpdateProgress")->getUpdateProgress();
+}
+
+objects::LayeredMap TessaroCorePlatform::getLayeredMap() const
+{
+    impl("getLayeredMap");
+    return detail::buildLayeredMap(*this);
+}
+
+bool TessaroCorePlatform::setLayeredMap(const objects::LayeredMap& layeredMap, const core::Pose& pose) const
+{
+    impl("setLayeredMap");
+    return detail::applyLayeredMap(*this, layeredMap, pose);
 }
 
 actions::MoveAction createActionFromInfo(TessaroCorePlatform platform, const detail::objects::MoveActionInfo& info)

@@ -10,6 +10,8 @@
 #include <kova/features/statistics_provider.h>
 #include <kova/features/sweep_motion_planner.h>
 #include <kova/features/system_resource.h>
+#include <kova/message/depth_camera/depth_camera_frame.h>
+#include <kova/robot_platforms/objects/layered_map.h>
 #include <kova/robot_platforms/objects/move_action_info.h>
 #include <kova/robot_platforms/objects/update_info.h>
 #include <kova/robot_platforms/objects/update_progress.h>
@@ -60,6 +62,21 @@ public:
     features::SystemResource getSystemResource() const;
     features::ImpactSensor getImpactSensor() const;
     features::StatisticsProvider getStatisticsProvider() const;
+
+    // Artifact provider.
+    std::vector<core::Line> getLines(features::artifact_provider::ArtifactUsage usage) const;
+    bool addLine(features::artifact_provider::ArtifactUsage usage, const core::Line& line) const;
+    bool addLines(features::artifact_provider::ArtifactUsage usage, const std::vector<core::Line>& lines) const;
+    bool removeLineById(features::artifact_provider::ArtifactUsage usage, unsigned int segmentId) const;
+    bool clearLines(features::artifact_provider::ArtifactUsage usage) const;
+    bool moveLine(features::artifact_provider::ArtifactUsage usage, const core::Line& line) const;
+    bool moveLines(features::artifact_provider::ArtifactUsage usage, const std::vector<core::Line>& lines) const;
+    std::vector<core::Line> getWalls() const;
+    bool addWall(const core::Line& wall) const;
+    // True without a request for an empty list.
+    bool addWalls(const std::vector<core::Line>& walls) const;
+    bool clearWallById(unsigned int segmentId) const;
+    bool clearWalls() const;
 
     // Location provider.
     std::vector<features::location_provider::MapType> getAvailableMaps() const;
@@ -117,10 +134,43 @@ public:
     actions::MoveAction goHome() const;
     float getSweepArea() const;
 
+    // System resource.
+    int getBatteryPercentage() const;
+    bool getBatteryIsCharging() const;
+    bool getDCIsConnected() const;
+    features::system_resource::PowerStatus getPowerStatus() const;
+    void wakeUp() const;
+    int getBoardTemperature() const;
+    std::string getVtmVersion() const;
+    features::system_resource::LaserScan getLaserScan() const;
+    bool restartModule(features::system_resource::RestartMode mode) const;
+    bool setSystemParameter(const std::string& param, const std::string& value) const;
+    std::string getSystemParameter(const std::string& param) const;
+    features::system_resource::DeviceInfo getDeviceInfo() const;
+    features::system_resource::BaseHealthInfo getRobotHealth() const;
+    void clearRobotHealth(int errorId) const;
+    // False without a request for mode 1 without a non-empty "ssid".
+    bool configureNetwork(features::system_resource::NetworkMode mode,
+                          const std::map<std::string, std::string>& options) const;
+    features::system_resource::NetworkStatus getNetworkStatus() const;
+    unsigned int startHeartBeat(int timeout) const;
+    void refreshHeartBeat(unsigned int token) const;
+    void stopHeartBeat(unsigned int token) const;
+    void voiceRespond() const;
+    void startFirmwareUpgrade(const std::string& filePath) const;
+    void publishDepthCamFrame(int sensorId, const message::depth_camera::DepthCameraFrame& frame) const;
+
     // Firmware update.
     detail::objects::UpdateInfo getUpdateInfo() const;
     bool startFirmwareUpdate() const;
     detail::objects::UpdateProgress getUpdateProgress() const;
+
+    // The robot's explore map, walls, tracks, points map and home pose as a layered map.
+    objects::LayeredMap getLayeredMap() const;
+    // Sets the pose, then writes each recognised layer; false when the robot refused the
+    // pose (nothing else is sent) or any write. InvalidArgumentsException, before any
+    // request, for a malformed layered map.
+    bool setLayeredMap(const objects::LayeredMap& layeredMap, const core::Pose& pose) const;
 
 private:
     // The implementation for `operation`; std::logic_error on an empty handle.

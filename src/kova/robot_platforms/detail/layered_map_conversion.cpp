@@ -18,32 +18,32 @@ bool isWhiteSpace(char c)
 
 // The class that a known media type names, or nothing for another type.
 template <class Layer>
-bool isOfClassOf(const boost::shared_ptr<objects::MapLayer>& layer)
+bool isOfClassOf(const boost::shared_ptr<robot_platforms::objects::MapLayer>& layer)
 {
     return layer->getType() != Layer::kMediaType || boost::dynamic_pointer_cast<Layer>(layer);
 }
 
-const char* expectedClass(const boost::shared_ptr<objects::MapLayer>& layer)
+const char* expectedClass(const boost::shared_ptr<robot_platforms::objects::MapLayer>& layer)
 {
-    if (!isOfClassOf<objects::GridMapLayer>(layer))
+    if (!isOfClassOf<robot_platforms::objects::GridMapLayer>(layer))
         return "a grid map layer";
-    if (!isOfClassOf<objects::LineMapLayer>(layer))
+    if (!isOfClassOf<robot_platforms::objects::LineMapLayer>(layer))
         return "a line map layer";
-    if (!isOfClassOf<objects::PoseMapLayer>(layer))
+    if (!isOfClassOf<robot_platforms::objects::PoseMapLayer>(layer))
         return "a pose map layer";
-    if (!isOfClassOf<objects::PointsMapLayer>(layer))
+    if (!isOfClassOf<robot_platforms::objects::PointsMapLayer>(layer))
         return "a points map layer";
     return nullptr;
 }
 
 } // namespace
 
-boost::shared_ptr<objects::GridMapLayer> gridMapLayerFromMap(const Map& map, MapKind kind)
+boost::shared_ptr<robot_platforms::objects::GridMapLayer> gridMapLayerFromMap(const Map& map, MapKind kind)
 {
     if (!map)
         KOVA_THROW(ParseInvalidException, "the map read delivered no map");
-    const boost::shared_ptr<objects::GridMapLayer> layer(new objects::GridMapLayer);
-    layer->setType(objects::GridMapLayer::kMediaType);
+    const boost::shared_ptr<robot_platforms::objects::GridMapLayer> layer(new robot_platforms::objects::GridMapLayer);
+    layer->setType(robot_platforms::objects::GridMapLayer::kMediaType);
     layer->setUsage(kind == features::location_provider::MapKindSweepMap ? layer_usage::kSweep
                                                                           : layer_usage::kExplore);
     const Eigen::Vector2f& origin = map.getMapOrigin();
@@ -54,7 +54,7 @@ boost::shared_ptr<objects::GridMapLayer> gridMapLayerFromMap(const Map& map, Map
     return layer;
 }
 
-BitmapMap bitmapMapFromGridLayer(const objects::GridMapLayer& layer)
+BitmapMap bitmapMapFromGridLayer(const robot_platforms::objects::GridMapLayer& layer)
 {
     const BitmapMap bitmap = BitmapMap::create();
     const float originX = static_cast<float>(layer.getOrigin().x());
@@ -91,14 +91,14 @@ std::uint32_t segmentIdFromName(const std::string& name)
     return negative ? 0u - value : value;
 }
 
-boost::shared_ptr<objects::LineMapLayer> lineMapLayerFromLines(const std::string& usage,
+boost::shared_ptr<robot_platforms::objects::LineMapLayer> lineMapLayerFromLines(const std::string& usage,
                                                                const std::vector<core::Line>& lines)
 {
-    const boost::shared_ptr<objects::LineMapLayer> layer(new objects::LineMapLayer);
-    layer->setType(objects::LineMapLayer::kMediaType);
+    const boost::shared_ptr<robot_platforms::objects::LineMapLayer> layer(new robot_platforms::objects::LineMapLayer);
+    layer->setType(robot_platforms::objects::LineMapLayer::kMediaType);
     layer->setUsage(usage);
     for (const core::Line& line : lines) {
-        objects::Line entry;
+        robot_platforms::objects::Line entry;
         entry.name = lineName(line);
         entry.start = core::Location(line.startP().x(), line.startP().y(), 0.0);
         entry.end = core::Location(line.endP().x(), line.endP().y(), 0.0);
@@ -107,12 +107,12 @@ boost::shared_ptr<objects::LineMapLayer> lineMapLayerFromLines(const std::string
     return layer;
 }
 
-std::vector<core::Line> linesFromLineLayer(const objects::LineMapLayer& layer)
+std::vector<core::Line> linesFromLineLayer(const robot_platforms::objects::LineMapLayer& layer)
 {
     std::vector<core::Line> lines;
     lines.reserve(layer.lines().size());
-    for (const objects::LineMapLayer::Lines::value_type& keyed : layer.lines()) {
-        const objects::Line& entry = keyed.second;
+    for (const robot_platforms::objects::LineMapLayer::Lines::value_type& keyed : layer.lines()) {
+        const robot_platforms::objects::Line& entry = keyed.second;
         core::Line line(core::Point(static_cast<float>(entry.start.x()), static_cast<float>(entry.start.y())),
                         core::Point(static_cast<float>(entry.end.x()), static_cast<float>(entry.end.y())));
         line.segmentId() = static_cast<std::int32_t>(segmentIdFromName(entry.name));
@@ -121,15 +121,15 @@ std::vector<core::Line> linesFromLineLayer(const objects::LineMapLayer& layer)
     return lines;
 }
 
-boost::shared_ptr<objects::PointsMapLayer> pointsMapLayerFromMap(const Map& map)
+boost::shared_ptr<robot_platforms::objects::PointsMapLayer> pointsMapLayerFromMap(const Map& map)
 {
     if (!map)
-        return boost::shared_ptr<objects::PointsMapLayer>();
+        return boost::shared_ptr<robot_platforms::objects::PointsMapLayer>();
     const PointsMap points = PointsMap::fromMap(map);
     if (!points)
-        return boost::shared_ptr<objects::PointsMapLayer>();
-    const boost::shared_ptr<objects::PointsMapLayer> layer(new objects::PointsMapLayer);
-    layer->setType(objects::PointsMapLayer::kMediaType);
+        return boost::shared_ptr<robot_platforms::objects::PointsMapLayer>();
+    const boost::shared_ptr<robot_platforms::objects::PointsMapLayer> layer(new robot_platforms::objects::PointsMapLayer);
+    layer->setType(robot_platforms::objects::PointsMapLayer::kMediaType);
     layer->setUsage(layer_usage::kPointsMap);
     const std::size_t count = points.getPointCount();
     layer->points().reserve(count);
@@ -138,7 +138,7 @@ boost::shared_ptr<objects::PointsMapLayer> pointsMapLayerFromMap(const Map& map)
     return layer;
 }
 
-PointsMap pointsMapFromLayer(const objects::PointsMapLayer& layer)
+PointsMap pointsMapFromLayer(const robot_platforms::objects::PointsMapLayer& layer)
 {
     PointsMap points = PointsMap::create(0);
     points.resize(layer.points().size());
@@ -147,22 +147,22 @@ PointsMap pointsMapFromLayer(const objects::PointsMapLayer& layer)
     return points;
 }
 
-boost::shared_ptr<objects::PoseMapLayer> poseMapLayerFromHomePose(const core::Pose& home)
+boost::shared_ptr<robot_platforms::objects::PoseMapLayer> poseMapLayerFromHomePose(const core::Pose& home)
 {
-    const boost::shared_ptr<objects::PoseMapLayer> layer(new objects::PoseMapLayer);
+    const boost::shared_ptr<robot_platforms::objects::PoseMapLayer> layer(new robot_platforms::objects::PoseMapLayer);
     layer->setUsage(layer_usage::kHomeDockPose);
-    layer->setType(objects::PoseMapLayer::kMediaType);
-    objects::PoseEntry entry;
+    layer->setType(robot_platforms::objects::PoseMapLayer::kMediaType);
+    robot_platforms::objects::PoseEntry entry;
     entry.name = kHomeDockEntry;
     entry.pose = home;
     layer->poses()[kHomeDockEntry] = entry;
     return layer;
 }
 
-void checkLayeredMap(const objects::LayeredMap& layeredMap)
+void checkLayeredMap(const robot_platforms::objects::LayeredMap& layeredMap)
 {
     for (std::size_t i = 0; i < layeredMap.maps().size(); ++i) {
-        const boost::shared_ptr<objects::MapLayer>& layer = layeredMap.maps()[i];
+        const boost::shared_ptr<robot_platforms::objects::MapLayer>& layer = layeredMap.maps()[i];
         const std::string entry = "layered map entry " + system::util::toString(static_cast<unsigned long>(i));
         if (!layer)
             KOVA_THROW(InvalidArgumentsException, entry + " holds no layer");

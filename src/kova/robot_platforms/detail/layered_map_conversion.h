@@ -54,7 +54,7 @@ constexpr const char* kHomeDockEntry = "home_dock";
 // serves the home pose. Seven requests for a full read. An explore read that delivers no
 // map gives ParseInvalidException.
 template <class Platform>
-objects::LayeredMap buildLayeredMap(Platform& platform);
+robot_platforms::objects::LayeredMap buildLayeredMap(Platform& platform);
 
 // Sets the pose and, when the robot accepts it, writes each recognised layer in vector
 // order (layers of other media types are skipped). The map is checked first, before any
@@ -62,52 +62,52 @@ objects::LayeredMap buildLayeredMap(Platform& platform);
 // gives InvalidArgumentsException. False when the pose or any applied write was refused;
 // layers applied before a failure stay applied.
 template <class Platform>
-bool applyLayeredMap(Platform& platform, const objects::LayeredMap& layeredMap, const core::Pose& pose);
+bool applyLayeredMap(Platform& platform, const robot_platforms::objects::LayeredMap& layeredMap, const core::Pose& pose);
 
 // Explore (kind 0) or sweep (kind 10) grid layer; the area is always the explore map's.
 template <class Platform>
-boost::shared_ptr<objects::GridMapLayer> buildGridMapLayer(Platform& platform,
+boost::shared_ptr<robot_platforms::objects::GridMapLayer> buildGridMapLayer(Platform& platform,
                                                            features::location_provider::MapKind kind);
 // Walls (usage 0, a failed read passes) or tracks (usage 1, a failed read gives the layer
 // without entries).
 template <class Platform>
-boost::shared_ptr<objects::LineMapLayer> buildLineMapLayer(Platform& platform,
+boost::shared_ptr<robot_platforms::objects::LineMapLayer> buildLineMapLayer(Platform& platform,
                                                            features::artifact_provider::ArtifactUsage usage);
 // Empty when the robot has no points map (refused as unsupported, forbidden or not found,
 // no map, or a map of another type).
 template <class Platform>
-boost::shared_ptr<objects::PointsMapLayer> buildPointsMapLayer(Platform& platform);
+boost::shared_ptr<robot_platforms::objects::PointsMapLayer> buildPointsMapLayer(Platform& platform);
 // Empty when the home pose is an unsupported command.
 template <class Platform>
-boost::shared_ptr<objects::PoseMapLayer> buildPoseMapLayer(Platform& platform);
+boost::shared_ptr<robot_platforms::objects::PoseMapLayer> buildPoseMapLayer(Platform& platform);
 
 // Each writes its layer when its usage is one that the robot takes; true unless a write
 // was refused. The layer must be of the class its media type names (see checkLayeredMap).
 template <class Platform>
-bool applyGridMapLayer(Platform& platform, boost::shared_ptr<objects::MapLayer> layer);
+bool applyGridMapLayer(Platform& platform, boost::shared_ptr<robot_platforms::objects::MapLayer> layer);
 template <class Platform>
-bool applyLineMapLayer(Platform& platform, boost::shared_ptr<objects::MapLayer> layer);
+bool applyLineMapLayer(Platform& platform, boost::shared_ptr<robot_platforms::objects::MapLayer> layer);
 template <class Platform>
-bool applyPoseMapLayer(Platform& platform, boost::shared_ptr<objects::MapLayer> layer);
+bool applyPoseMapLayer(Platform& platform, boost::shared_ptr<robot_platforms::objects::MapLayer> layer);
 template <class Platform>
-bool applyPointsMapLayer(Platform& platform, boost::shared_ptr<objects::MapLayer> layer);
+bool applyPointsMapLayer(Platform& platform, boost::shared_ptr<robot_platforms::objects::MapLayer> layer);
 
 // Platform-independent pieces of the conversion.
 
 // The grid layer of `map` with the usage of `kind`; ParseInvalidException for a handle
 // without a map.
-boost::shared_ptr<objects::GridMapLayer> gridMapLayerFromMap(const features::location_provider::Map& map,
+boost::shared_ptr<robot_platforms::objects::GridMapLayer> gridMapLayerFromMap(const features::location_provider::Map& map,
                                                              features::location_provider::MapKind kind);
 // A new bitmap map with the layer's origin, dimension, resolution and cells; its area spans
 // dimension times resolution from the origin.
-features::location_provider::BitmapMap bitmapMapFromGridLayer(const objects::GridMapLayer& layer);
+features::location_provider::BitmapMap bitmapMapFromGridLayer(const robot_platforms::objects::GridMapLayer& layer);
 
 // A line layer with `usage` holding `lines` by name (a later line replaces an earlier one
 // of the same segment id).
-boost::shared_ptr<objects::LineMapLayer> lineMapLayerFromLines(const std::string& usage,
+boost::shared_ptr<robot_platforms::objects::LineMapLayer> lineMapLayerFromLines(const std::string& usage,
                                                                const std::vector<core::Line>& lines);
 // The layer's lines in key order, each with the segment id read from its entry's name.
-std::vector<core::Line> linesFromLineLayer(const objects::LineMapLayer& layer);
+std::vector<core::Line> linesFromLineLayer(const robot_platforms::objects::LineMapLayer& layer);
 // The decimal text of the segment id as an unsigned 32-bit number.
 std::string lineName(const core::Line& line);
 // Leading white space, an optional sign, then the digits up to the first non-digit; no
@@ -115,16 +115,16 @@ std::string lineName(const core::Line& line);
 std::uint32_t segmentIdFromName(const std::string& name);
 
 // The points layer of `map`; empty when it is no points map.
-boost::shared_ptr<objects::PointsMapLayer> pointsMapLayerFromMap(const features::location_provider::Map& map);
+boost::shared_ptr<robot_platforms::objects::PointsMapLayer> pointsMapLayerFromMap(const features::location_provider::Map& map);
 // A points map (timestamp 0) holding a copy of the layer's points.
-features::location_provider::PointsMap pointsMapFromLayer(const objects::PointsMapLayer& layer);
+features::location_provider::PointsMap pointsMapFromLayer(const robot_platforms::objects::PointsMapLayer& layer);
 
 // The pose layer holding the home pose as its "home_dock" entry.
-boost::shared_ptr<objects::PoseMapLayer> poseMapLayerFromHomePose(const core::Pose& home);
+boost::shared_ptr<robot_platforms::objects::PoseMapLayer> poseMapLayerFromHomePose(const core::Pose& home);
 
 // InvalidArgumentsException naming the entry when one is empty or a layer of a known media
 // type is not of its class.
-void checkLayeredMap(const objects::LayeredMap& layeredMap);
+void checkLayeredMap(const robot_platforms::objects::LayeredMap& layeredMap);
 
 // Rethrows `failure` when it is a lost link; returns for any other failure.
 void rethrowLinkFailure(std::exception_ptr failure);
@@ -137,21 +137,21 @@ void rethrowLinkFailure(std::exception_ptr failure);
 namespace kova { namespace robot_platforms { namespace detail {
 
 template <class Platform>
-objects::LayeredMap buildLayeredMap(Platform& platform)
+robot_platforms::objects::LayeredMap buildLayeredMap(Platform& platform)
 {
-    objects::LayeredMap::Layers layers;
+    robot_platforms::objects::LayeredMap::Layers layers;
     layers.push_back(buildGridMapLayer(platform, features::location_provider::MapKindExploreMap));
     layers.push_back(buildLineMapLayer(platform, features::artifact_provider::ArtifactUsageVirtualWall));
     layers.push_back(buildLineMapLayer(platform, features::artifact_provider::ArtifactUsageVirtualTrack));
-    if (boost::shared_ptr<objects::PointsMapLayer> points = buildPointsMapLayer(platform))
+    if (boost::shared_ptr<robot_platforms::objects::PointsMapLayer> points = buildPointsMapLayer(platform))
         layers.push_back(points);
-    if (boost::shared_ptr<objects::PoseMapLayer> pose = buildPoseMapLayer(platform))
+    if (boost::shared_ptr<robot_platforms::objects::PoseMapLayer> pose = buildPoseMapLayer(platform))
         layers.push_back(pose);
-    return objects::LayeredMap(objects::LayeredMap::Metadata(), layers);
+    return robot_platforms::objects::LayeredMap(robot_platforms::objects::LayeredMap::Metadata(), layers);
 }
 
 template <class Platform>
-boost::shared_ptr<objects::GridMapLayer> buildGridMapLayer(Platform& platform,
+boost::shared_ptr<robot_platforms::objects::GridMapLayer> buildGridMapLayer(Platform& platform,
                                                            features::location_provider::MapKind kind)
 {
     using namespace features::location_provider;
@@ -160,7 +160,7 @@ boost::shared_ptr<objects::GridMapLayer> buildGridMapLayer(Platform& platform,
 }
 
 template <class Platform>
-boost::shared_ptr<objects::LineMapLayer> buildLineMapLayer(Platform& platform,
+boost::shared_ptr<robot_platforms::objects::LineMapLayer> buildLineMapLayer(Platform& platform,
                                                            features::artifact_provider::ArtifactUsage usage)
 {
     using namespace features::artifact_provider;
@@ -176,7 +176,7 @@ boost::shared_ptr<objects::LineMapLayer> buildLineMapLayer(Platform& platform,
 }
 
 template <class Platform>
-boost::shared_ptr<objects::PointsMapLayer> buildPointsMapLayer(Platform& platform)
+boost::shared_ptr<robot_platforms::objects::PointsMapLayer> buildPointsMapLayer(Platform& platform)
 {
     using namespace features::location_provider;
     const core::Rectangle area = platform.getKnownArea(MapTypeBitmapMap, MapKindExploreMap);
@@ -184,42 +184,42 @@ boost::shared_ptr<objects::PointsMapLayer> buildPointsMapLayer(Platform& platfor
     try {
         map = platform.getMap(MapTypePointsMap, area, MapKindPointsMap);
     } catch (const UnsupportedCommandException&) {
-        return boost::shared_ptr<objects::PointsMapLayer>();
+        return boost::shared_ptr<robot_platforms::objects::PointsMapLayer>();
     } catch (const HttpForbiddenException&) {
-        return boost::shared_ptr<objects::PointsMapLayer>();
+        return boost::shared_ptr<robot_platforms::objects::PointsMapLayer>();
     } catch (const HttpNotFoundException&) {
-        return boost::shared_ptr<objects::PointsMapLayer>();
+        return boost::shared_ptr<robot_platforms::objects::PointsMapLayer>();
     }
     return pointsMapLayerFromMap(map);
 }
 
 template <class Platform>
-boost::shared_ptr<objects::PoseMapLayer> buildPoseMapLayer(Platform& platform)
+boost::shared_ptr<robot_platforms::objects::PoseMapLayer> buildPoseMapLayer(Platform& platform)
 {
     try {
         return poseMapLayerFromHomePose(platform.getHomePose());
     } catch (const UnsupportedCommandException&) {
-        return boost::shared_ptr<objects::PoseMapLayer>();
+        return boost::shared_ptr<robot_platforms::objects::PoseMapLayer>();
     }
 }
 
 template <class Platform>
-bool applyLayeredMap(Platform& platform, const objects::LayeredMap& layeredMap, const core::Pose& pose)
+bool applyLayeredMap(Platform& platform, const robot_platforms::objects::LayeredMap& layeredMap, const core::Pose& pose)
 {
     checkLayeredMap(layeredMap);
     if (!platform.setPose(pose))
         return false;
     bool accepted = true;
-    for (const boost::shared_ptr<objects::MapLayer>& layer : layeredMap.maps()) {
+    for (const boost::shared_ptr<robot_platforms::objects::MapLayer>& layer : layeredMap.maps()) {
         const std::string& type = layer->getType();
         bool applied = true;
-        if (type == objects::GridMapLayer::kMediaType)
+        if (type == robot_platforms::objects::GridMapLayer::kMediaType)
             applied = applyGridMapLayer(platform, layer);
-        else if (type == objects::LineMapLayer::kMediaType)
+        else if (type == robot_platforms::objects::LineMapLayer::kMediaType)
             applied = applyLineMapLayer(platform, layer);
-        else if (type == objects::PoseMapLayer::kMediaType)
+        else if (type == robot_platforms::objects::PoseMapLayer::kMediaType)
             applied = applyPoseMapLayer(platform, layer);
-        else if (type == objects::PointsMapLayer::kMediaType)
+        else if (type == robot_platforms::objects::PointsMapLayer::kMediaType)
             applied = applyPointsMapLayer(platform, layer);
         accepted = applied && accepted;
     }
@@ -227,11 +227,11 @@ bool applyLayeredMap(Platform& platform, const objects::LayeredMap& layeredMap, 
 }
 
 template <class Platform>
-bool applyGridMapLayer(Platform& platform, boost::shared_ptr<objects::MapLayer> layer)
+bool applyGridMapLayer(Platform& platform, boost::shared_ptr<robot_platforms::objects::MapLayer> layer)
 {
     using namespace features::location_provider;
     const std::string usage = layer->getUsage();
-    const boost::shared_ptr<objects::GridMapLayer> grid = boost::dynamic_pointer_cast<objects::GridMapLayer>(layer);
+    const boost::shared_ptr<robot_platforms::objects::GridMapLayer> grid = boost::dynamic_pointer_cast<robot_platforms::objects::GridMapLayer>(layer);
     const BitmapMap bitmap = bitmapMapFromGridLayer(*grid);
     // A sweep layer is recognised, but the robot takes no sweep map.
     if (usage != layer_usage::kExplore)
@@ -240,11 +240,11 @@ bool applyGridMapLayer(Platform& platform, boost::shared_ptr<objects::MapLayer> 
 }
 
 template <class Platform>
-bool applyLineMapLayer(Platform& platform, boost::shared_ptr<objects::MapLayer> layer)
+bool applyLineMapLayer(Platform& platform, boost::shared_ptr<robot_platforms::objects::MapLayer> layer)
 {
     using namespace features::artifact_provider;
     const std::string usage = layer->getUsage();
-    const boost::shared_ptr<objects::LineMapLayer> lineLayer = boost::dynamic_pointer_cast<objects::LineMapLayer>(layer);
+    const boost::shared_ptr<robot_platforms::objects::LineMapLayer> lineLayer = boost::dynamic_pointer_cast<robot_platforms::objects::LineMapLayer>(layer);
     const std::vector<core::Line> lines = linesFromLineLayer(*lineLayer);
     if (usage == layer_usage::kVirtualWalls)
         return platform.addWalls(lines);
@@ -259,12 +259,12 @@ bool applyLineMapLayer(Platform& platform, boost::shared_ptr<objects::MapLayer> 
 }
 
 template <class Platform>
-bool applyPoseMapLayer(Platform& platform, boost::shared_ptr<objects::MapLayer> layer)
+bool applyPoseMapLayer(Platform& platform, boost::shared_ptr<robot_platforms::objects::MapLayer> layer)
 {
     if (layer->getUsage() != layer_usage::kHomeDockPose)
         return true;
-    const boost::shared_ptr<objects::PoseMapLayer> poseLayer = boost::dynamic_pointer_cast<objects::PoseMapLayer>(layer);
-    const objects::PoseMapLayer::Poses::const_iterator home = poseLayer->poses().find(kHomeDockEntry);
+    const boost::shared_ptr<robot_platforms::objects::PoseMapLayer> poseLayer = boost::dynamic_pointer_cast<robot_platforms::objects::PoseMapLayer>(layer);
+    const robot_platforms::objects::PoseMapLayer::Poses::const_iterator home = poseLayer->poses().find(kHomeDockEntry);
     if (home == poseLayer->poses().end())
         return true;
     try {
@@ -275,12 +275,12 @@ bool applyPoseMapLayer(Platform& platform, boost::shared_ptr<objects::MapLayer> 
 }
 
 template <class Platform>
-bool applyPointsMapLayer(Platform& platform, boost::shared_ptr<objects::MapLayer> layer)
+bool applyPointsMapLayer(Platform& platform, boost::shared_ptr<robot_platforms::objects::MapLayer> layer)
 {
     using namespace features::location_provider;
     if (layer->getUsage() != layer_usage::kPointsMap)
         return true;
-    const boost::shared_ptr<objects::PointsMapLayer> pointsLayer = boost::dynamic_pointer_cast<objects::PointsMapLayer>(layer);
+    const boost::shared_ptr<robot_platforms::objects::PointsMapLayer> pointsLayer = boost::dynamic_pointer_cast<robot_platforms::objects::PointsMapLayer>(layer);
     const PointsMap points = pointsMapFromLayer(*pointsLayer);
     try {
         return platform.setMap(points, MapTypePointsMap, MapKindPointsMap, true);

@@ -1,12 +1,16 @@
 #include <kova/robot_platforms/detail/tessaro_core_platform_impl.h>
 
 #include <kova/robot_platforms/detail/feature_request.h>
+#include <kova/robot_platforms/detail/tessaro_artifact_provider_impl.h>
 #include <kova/robot_platforms/detail/tessaro_location_provider_impl.h>
 #include <kova/robot_platforms/detail/tessaro_sweep_motion_planner_impl.h>
+#include <kova/robot_platforms/detail/tessaro_system_resource_impl.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 #include <kova/robot_platforms/tessaro_diagnosis_provider.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
 #include <kova/robot_platforms/tessaro_movement_controller.h>
+
+#include <kova/system/detail/require_impl.h>
 
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
@@ -17,12 +21,21 @@ namespace {
 
 const char* const kSweepPlannerName = "kova.features.sweep_motion_planner";
 
+// The system resource's implementation, which always is the controller-backed one here.
+boost::shared_ptr<TessaroSystemResourceImpl> tessaroSystemResource(const features::SystemResource& resource)
+{
+    return system::detail::requireImpl<TessaroSystemResourceImpl>(resource.getImpl(), "TessaroCorePlatformImpl",
+                                                                  "systemResource");
+}
+
 } // namespace
 
 TessaroCorePlatformImpl::TessaroCorePlatformImpl()
     : client(boost::make_shared<TessaroTcpClient>())
+    , artifactProvider(boost::make_shared<TessaroArtifactProviderImpl>(client))
     , locationProvider(boost::make_shared<TessaroLocationProviderImpl>(client))
     , motionPlanner(boost::make_shared<TessaroSweepMotionPlannerImpl>(client))
+    , systemResource(boost::make_shared<TessaroSystemResourceImpl>(client))
 {
 }
 
@@ -83,6 +96,21 @@ boost::shared_ptr<features::DiagnosisProvider> TessaroCorePlatformImpl::createDi
 boost::shared_ptr<features::MovementController> TessaroCorePlatformImpl::createMovementController()
 {
     return boost::make_shared<TessaroMovementController>(client);
+}
+
+std::string TessaroCorePlatformImpl::getBinaryConfig()
+{
+    return tessaroSystemResource(systemResource)->getBinaryConfig();
+}
+
+std::string TessaroCorePlatformImpl::getRobotConfig()
+{
+    return tessaroSystemResource(systemResource)->getRobotConfig();
+}
+
+bool TessaroCorePlatformImpl::updateRobotConfig(const Json::Value& config)
+{
+    return tessaroSystemResource(systemResource)->updateRobotConfig(config);
 }
 
 }}} // namespace kova::robot_platforms::detail

@@ -14,6 +14,7 @@
 #include <kova/robot_platforms/objects/update_progress.h>
 
 #include <boost/shared_ptr.hpp>
+#include <json/value.h>
 
 #include <string>
 #include <vector>
@@ -58,6 +59,11 @@ public:
     // New feature objects over this platform's client.
     boost::shared_ptr<features::DiagnosisProvider> createDiagnosisProvider();
     boost::shared_ptr<features::MovementController> createMovementController();
+
+    // The system resource's configuration operations, which its handle does not offer.
+    std::string getBinaryConfig();
+    std::string getRobotConfig();
+    bool updateRobotConfig(const Json::Value& config);
 
 private:
     boost::shared_ptr<TessaroTcpClient> client;

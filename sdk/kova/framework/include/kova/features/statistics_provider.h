@@ -16,6 +16,12 @@ public:
     StatisticsProvider(const StatisticsProvider& other);
     StatisticsProvider& operator=(const StatisticsProvider& other);
     ~StatisticsProvider();
+
+    // The robot's integer statistic (option 0). A reply that is no number fails with
+    // the JSON library's exception.
+    int getStatisticInt() const;
+    // The robot's real statistic (option 1), likewise.
+    float getStatisticFloat() const;
 };
 
 }} // namespace kova::features

@@ -30,7 +30,10 @@ void LaserScan::setLaserPoints(const std::vector<core::LaserPoint>& points, std:
     require(impl_, "setLaserPoints")->setLaserPoints(points, timestamp);
 }
 
-std::vector<core::LaserPoint>& LaserScan::getLaserPoints() const { return require(impl_, "getLaserPoints")->getLaserPoints(); }
+std::vector<core::LaserPoint>& LaserScan::getLaserPoints() const
+{
+    return require(impl_, "getLaserPoints")->getLaserPoints();
+}
 
 std::int64_t LaserScan::getTimestamp() const { return require(impl_, "getTimestamp")->getTimestamp(); }
 

@@ -17,6 +17,9 @@ public:
     std::string getName() override;
     std::string getDescription() override;
     std::vector<std::string> getStringList() override;
+
+    virtual int getStatisticInt() = 0;
+    virtual float getStatisticFloat() = 0;
 };
 
 }}} // namespace kova::features::detail
