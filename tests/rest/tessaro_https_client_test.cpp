@@ -198,8 +198,8 @@ protected:
     void SetUp() override { client->connect(agent.url(), 0); }
 
     FakeAgent agent;
+    Completions completions; // outlives the client, whose worker records into it
     boost::shared_ptr<OpenClient> client = boost::make_shared<OpenClient>();
-    Completions completions;
 };
 
 TEST_F(TessaroHttpsClientTest, RepliesOnTheWireAreDecodedOnce)
