@@ -82,7 +82,10 @@ public:
     }
 
     objects::LayeredMap read() { return detail::buildLayeredMap(platform_); }
-    bool write(const objects::LayeredMap& map, const Pose& pose) { return detail::applyLayeredMap(platform_, map, pose); }
+    bool write(const objects::LayeredMap& map, const Pose& pose)
+    {
+        return detail::applyLayeredMap(platform_, map, pose);
+    }
 
     // The request of this index (from 0, over the whole session) meets `fault`.
     void failAt(std::size_t index, Fault fault)
@@ -379,6 +382,15 @@ TEST_F(LayeredMapConversionTest, NoPointsLayerWithoutAPointsMap)
     EXPECT_FALSE(detail::pointsMapLayerFromMap(Map()));
 }
 
+TEST_F(LayeredMapConversionTest, AGridLayerOfASharedMapLeavesTheMapWhole)
+{
+    const Map shared = robot.explore;
+    const auto layer = detail::gridMapLayerFromMap(shared, kova::features::location_provider::MapKindSweepMap);
+    EXPECT_EQ("sweep", layer->getUsage());
+    EXPECT_EQ(robot.explore.getMapData(), layer->mapData());
+    EXPECT_EQ(8u, shared.getMapData().size());
+}
+
 TEST_F(LayeredMapConversionTest, AnExploreReadWithoutAMapIsAParseFailure)
 {
     EXPECT_THROW(detail::gridMapLayerFromMap(Map(), kova::features::location_provider::MapKindExploreMap),
@@ -431,7 +443,8 @@ TEST_F(LayeredMapConversionTest, ApplyEdgeCases)
          {gridLayer("sweep"), gridLayer("cleaning"), lineLayer("doors", {{"1", "1"}})},
          {"setpose"}},
         {"an unknown media type is skipped",
-         {newLayer<objects::GridMapLayer>("explore", "vnd.quorvik.map-layer/vnd.other"), lineLayer("virtual_walls", {{"1", "1"}})},
+         {newLayer<objects::GridMapLayer>("explore", "vnd.quorvik.map-layer/vnd.other"),
+          lineLayer("virtual_walls", {{"1", "1"}})},
          {"setpose", "addwalls"}},
         {"a wall layer without lines sends nothing, a track layer without lines its request",
          {lineLayer("virtual_walls", {}), lineLayer("virtual_tracks", {})},
@@ -499,10 +512,14 @@ TEST_F(LayeredMapConversionTest, RejectedMapsSendNothing)
         objects::LayeredMap::Layers layers;
     } cases[] = {
         {"an empty entry", {gridLayer("explore"), boost::shared_ptr<objects::MapLayer>()}},
-        {"a line layer typed as a grid", {newLayer<objects::LineMapLayer>("explore", objects::GridMapLayer::kMediaType)}},
-        {"a grid layer typed as lines", {newLayer<objects::GridMapLayer>("virtual_walls", objects::LineMapLayer::kMediaType)}},
-        {"a points layer typed as poses", {newLayer<objects::PointsMapLayer>("home_dock_pose", objects::PoseMapLayer::kMediaType)}},
-        {"a pose layer typed as points", {newLayer<objects::PoseMapLayer>("pointsmap", objects::PointsMapLayer::kMediaType)}},
+        {"a line layer typed as a grid",
+         {newLayer<objects::LineMapLayer>("explore", objects::GridMapLayer::kMediaType)}},
+        {"a grid layer typed as lines",
+         {newLayer<objects::GridMapLayer>("virtual_walls", objects::LineMapLayer::kMediaType)}},
+        {"a points layer typed as poses",
+         {newLayer<objects::PointsMapLayer>("home_dock_pose", objects::PoseMapLayer::kMediaType)}},
+        {"a pose layer typed as points",
+         {newLayer<objects::PoseMapLayer>("pointsmap", objects::PointsMapLayer::kMediaType)}},
     };
     for (const auto& c : cases) {
         Session session(robot);

@@ -1,5 +1,9 @@
 #include <kova/robot_platforms/tessaro_core_platform.h>
 
+#include <kova/robot_platforms/detail/tessaro_core_platform_impl.h>
+
+#include <kova/json/artifact_converters.h>
+#include <kova/json/core_value_converters.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
 
 #include "support/fake_controller.h"
@@ -53,6 +57,10 @@ std::vector<Operation> everyOperation()
 {
     using namespace kova::core;
     namespace mp = kova::features::motion_planner;
+    namespace ap = kova::features::artifact_provider;
+    namespace lp = kova::features::location_provider;
+    using kova::robot_platforms::objects::LayeredMap;
+    namespace sr = kova::features::system_resource;
     return {
         {"disconnect", [](const TessaroCorePlatform& p) { p.disconnect(); }},
         {"getClient", [](const TessaroCorePlatform& p) { p.getClient(); }},
@@ -79,6 +87,23 @@ std::vector<Operation> everyOperation()
         {"sweepSpot", [](const TessaroCorePlatform& p) { p.sweepSpot(Location()); }},
         {"goHome", [](const TessaroCorePlatform& p) { p.goHome(); }},
         {"getSweepArea", [](const TessaroCorePlatform& p) { p.getSweepArea(); }},
+        {"getWalls", [](const TessaroCorePlatform& p) { p.getWalls(); }},
+        {"addWalls", [](const TessaroCorePlatform& p) { p.addWalls({}); }},
+        {"addLines", [](const TessaroCorePlatform& p) { p.addLines(ap::ArtifactUsage(1), {}); }},
+        {"getPose", [](const TessaroCorePlatform& p) { p.getPose(); }},
+        {"getMap",
+         [](const TessaroCorePlatform& p) { p.getMap(lp::MapTypeBitmapMap, Rectangle(), lp::MapKindExploreMap); }},
+        {"getBatteryPercentage", [](const TessaroCorePlatform& p) { p.getBatteryPercentage(); }},
+        {"configureNetwork", [](const TessaroCorePlatform& p) { p.configureNetwork(sr::NetworkMode(1), {}); }},
+        {"startFirmwareUpgrade", [](const TessaroCorePlatform& p) { p.startFirmwareUpgrade("/nonexistent"); }},
+        {"getSensors",
+         [](const TessaroCorePlatform& p) {
+             std::vector<kova::features::impact_sensor::ImpactSensorInfo> sensors;
+             p.getSensors(sensors);
+         }},
+        {"getStatisticInt", [](const TessaroCorePlatform& p) { p.getStatisticInt(); }},
+        {"getLayeredMap", [](const TessaroCorePlatform& p) { p.getLayeredMap(); }},
+        {"setLayeredMap", [](const TessaroCorePlatform& p) { p.setLayeredMap(LayeredMap(), Pose()); }},
         {"getUpdateInfo", [](const TessaroCorePlatform& p) { p.getUpdateInfo(); }},
         {"startFirmwareUpdate", [](const TessaroCorePlatform& p) { p.startFirmwareUpdate(); }},
         {"getUpdateProgress", [](const TessaroCorePlatform& p) { p.getUpdateProgress(); }},
@@ -100,12 +125,6 @@ TEST(TessaroCorePlatformHandleTest, AnEmptyPlatformServesOnlyTheVersion)
     }
 }
 
-TEST(TessaroCorePlatformConnectTest, NothingListeningIsAConnectionFailure)
-{
-    EXPECT_THROW(TessaroCorePlatform::connect("127.0.0.1", kova_test::closedPort(), kConnectTimeoutMs),
-                 rp::ConnectionFailException);
-}
-
 // Threads of this process, from /proc/self/task.
 std::size_t threadCount()
 {
@@ -114,6 +133,14 @@ std::size_t threadCount()
          ++it)
         ++count;
     return count;
+}
+
+TEST(TessaroCorePlatformConnectTest, NothingListeningIsAConnectionFailure)
+{
+    const std::size_t threadsBefore = threadCount();
+    EXPECT_THROW(TessaroCorePlatform::connect("127.0.0.1", kova_test::closedPort(), kConnectTimeoutMs),
+                 rp::ConnectionFailException);
+    EXPECT_EQ(threadsBefore, threadCount());
 }
 
 TEST(TessaroCorePlatformConnectTest, APeerThatNeverCompletesTheHandshakeTimesOut)
@@ -208,6 +235,82 @@ TEST_F(TessaroCorePlatformTest, AnActionMadeFromARecordUsesThePlatformsClient)
     EXPECT_EQ(21u, fake.requests()[0].args["id"].asUInt());
 }
 
+TEST_F(TessaroCorePlatformTest, TheFeaturesComeInTheirOrder)
+{
+    std::vector<std::string> names;
+    for (const kova::core::Feature& feature : platform.getFeatures())
+        names.push_back(feature.getName());
+    EXPECT_EQ((std::vector<std::string>{"kova.features.location_provider", "kova.features.location_provider",
+                                        "kova.features.sweep_motion_planner", "kova.features.system_resource",
+                                        "kv.tessaro.features.impact_sensor", "kova.features.statistics_provider"}),
+              names);
+    EXPECT_EQ(platform.getFeatures()[2].getImpl(), platform.getMotionPlanner().getImpl());
+    EXPECT_TRUE(fake.requests().empty());
+}
+
+TEST_F(TessaroCorePlatformTest, EachFeaturesForwardersReachTheirCommands)
+{
+    namespace is = kova::features::impact_sensor;
+    const kova::core::Pose pose(kova::core::Location(1.0, 2.0, 0.0), kova::core::Rotation(0.5, 0.0, 0.0));
+    Json::Value noLines;
+    noLines["lines"] = kova::json::toJson(std::vector<kova::core::Line>());
+    fake.answer("getwalls", FakeReply::result(noLines));
+    fake.answer("getpose", FakeReply::result(kova::json::toJson(pose)));
+    fake.answer("getsystemparameter", FakeReply::result(Json::Value("7")));
+    fake.answer("getsensorvalue", FakeReply::result(parseJson(R"({"time":7,"value":-0.25})")));
+    fake.answer("getstatistics", FakeReply::result(Json::Value(12.5)));
+
+    EXPECT_TRUE(platform.getWalls().empty());
+    EXPECT_EQ(pose, platform.getPose());
+    EXPECT_EQ("7", platform.getSystemParameter("volume"));
+    is::ImpactSensorValue value;
+    EXPECT_TRUE(platform.getSensorValue(3, value));
+    EXPECT_EQ(-0.25f, value.value);
+    EXPECT_EQ(12.5f, platform.getStatisticFloat());
+    EXPECT_EQ((std::vector<std::string>{"getwalls", "getpose", "getsystemparameter", "getsensorvalue",
+                                        "getstatistics"}),
+              commands());
+}
+
+TEST_F(TessaroCorePlatformTest, TheGuardsAnswerWithoutARequest)
+{
+    namespace sr = kova::features::system_resource;
+    const sr::NetworkMode station = sr::NetworkMode(1);
+    EXPECT_TRUE(platform.addWalls({}));
+    EXPECT_FALSE(platform.configureNetwork(station, {}));
+    EXPECT_FALSE(platform.configureNetwork(station, {{"ssid", ""}, {"password", "x"}}));
+    EXPECT_FALSE(platform.configureNetwork(station, {{"name", "lab"}}));
+    EXPECT_TRUE(fake.requests().empty());
+
+    fake.respond([](const kova_test::FakeRequest&) {
+        return std::vector<FakeReply>{FakeReply::result(statusCode(1))};
+    });
+    EXPECT_TRUE(platform.configureNetwork(station, {{"ssid", "lab"}}));
+    EXPECT_TRUE(platform.configureNetwork(sr::NetworkMode(0), {}));
+    EXPECT_TRUE(platform.addLines(kova::features::artifact_provider::ArtifactUsage(0), {}));
+    EXPECT_TRUE(platform.addWalls({kova::core::Line(kova::core::Point(0, 0), kova::core::Point(1, 1), 4)}));
+    EXPECT_EQ((std::vector<std::string>{"confignetwork", "confignetwork", "addwalls", "addwalls"}), commands());
+}
+
+TEST_F(TessaroCorePlatformTest, TheImplementationsOwnOperationsGoThroughItsClient)
+{
+    const boost::shared_ptr<kova::robot_platforms::detail::TessaroCorePlatformImpl> impl =
+        boost::dynamic_pointer_cast<kova::robot_platforms::detail::TessaroCorePlatformImpl>(platform.getImpl());
+    ASSERT_TRUE(impl);
+    fake.answer("getmovementenable", FakeReply::result(statusCode(1)));
+    fake.answer("getrobotconfig", FakeReply::result(Json::Value("{\"a\":1}")));
+    fake.answer("getbinaryconfig", FakeReply::result(Json::Value("AAEC")));
+    fake.answer("updaterobotconfig", FakeReply::result(statusCode(1)));
+
+    EXPECT_TRUE(impl->createMovementController()->getMovementEnable());
+    EXPECT_TRUE(impl->createDiagnosisProvider());
+    EXPECT_EQ("{\"a\":1}", impl->getRobotConfig());
+    EXPECT_EQ("AAEC", impl->getBinaryConfig());
+    EXPECT_TRUE(impl->updateRobotConfig(parseJson(R"({"a":2})")));
+    EXPECT_EQ((std::vector<std::string>{"getmovementenable", "getrobotconfig", "getbinaryconfig", "updaterobotconfig"}),
+              commands());
+}
+
 TEST_F(TessaroCorePlatformTest, TheFirmwareUpdateOperationsSendTheirCommands)
 {
     fake.answer("getfirmwareinfo",
@@ -231,13 +334,27 @@ TEST_F(TessaroCorePlatformTest, AfterDisconnectEveryRequestFailsAtOnce)
 
     EXPECT_EQ("2.5.0_dev", platform.getSDKVersion());
     EXPECT_TRUE(platform.getClient());
+    EXPECT_EQ(6u, platform.getFeatures().size());
+    EXPECT_TRUE(platform.getSweepMotionPlanner());
+    EXPECT_TRUE(platform.addWalls({}));
+    EXPECT_FALSE(platform.configureNetwork(kova::features::system_resource::NetworkMode(1), {}));
     const std::vector<std::function<void()>> requests = {
+        [&] { platform.moveBy(kova::core::Direction(0)); },
+        [&] { platform.startSweep(); },
+        [&] { platform.getWalls(); },
+        [&] { platform.getPose(); },
+        [&] { platform.getBatteryPercentage(); },
+        [&] { platform.getStatisticInt(); },
+        [&] { platform.getLayeredMap(); },
+        [&] { platform.setLayeredMap(kova::robot_platforms::objects::LayeredMap(), kova::core::Pose()); },
         [&] { platform.getUpdateInfo(); },
         [&] { platform.startFirmwareUpdate(); },
         [&] { platform.getUpdateProgress(); },
     };
+    const auto start = std::chrono::steady_clock::now();
     for (const auto& request : requests)
         EXPECT_THROW(request(), rp::ConnectionFailException);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)); // none waited out its 30 s
     EXPECT_TRUE(fake.requests().empty());
 }
 

@@ -11,10 +11,16 @@
 
 namespace kova { namespace robot_platforms {
 
+namespace ap = features::artifact_provider;
+namespace is = features::impact_sensor;
+namespace lp = features::location_provider;
+namespace mp = features::motion_planner;
+namespace sr = features::system_resource;
+
 namespace {
 
-// The network mode that joins a network named by the option "ssid".
-const features::system_resource::NetworkMode kWifiStationMode = static_cast<features::system_resource::NetworkMode>(1);
+// The network mode whose options must name a network ("ssid").
+const sr::NetworkMode kModeWithSsid = static_cast<sr::NetworkMode>(1);
 
 // The sweep planner for one of the sweep operations: UnauthorizedRequestException located
 // at that operation when the platform has none.
@@ -105,22 +111,26 @@ features::StatisticsProvider TessaroCorePlatform::getStatisticsProvider() const
     return impl("getStatisticsProvider")->getStatisticsProvider();
 }
 
-actions::MoveAction TessaroCorePlatform::moveTo(const std::vector<core::Location>& locations, bool appending, bool isMilestone) const
+actions::MoveAction TessaroCorePlatform::moveTo(const std::vector<core::Location>& locations, bool appending,
+                                                bool isMilestone) const
 {
     return impl("moveTo")->getMotionPlanner().moveTo(locations, appending, isMilestone);
 }
 
-actions::MoveAction TessaroCorePlatform::moveTo(const core::Location& location, bool appending, bool isMilestone) const
+actions::MoveAction TessaroCorePlatform::moveTo(const core::Location& location, bool appending,
+                                                bool isMilestone) const
 {
     return impl("moveTo")->getMotionPlanner().moveTo(location, appending, isMilestone);
 }
 
-actions::MoveAction TessaroCorePlatform::moveTo(const std::vector<core::Location>& locations, const features::motion_planner::MoveOptions& options, float yaw) const
+actions::MoveAction TessaroCorePlatform::moveTo(const std::vector<core::Location>& locations,
+                                                const mp::MoveOptions& options, float yaw) const
 {
     return impl("moveTo")->getMotionPlanner().moveTo(locations, options, yaw);
 }
 
-actions::MoveAction TessaroCorePlatform::moveTo(const core::Location& location, const features::motion_planner::MoveOptions& options, float yaw) const
+actions::MoveAction TessaroCorePlatform::moveTo(const core::Location& location,
+                                                const mp::MoveOptions& options, float yaw) const
 {
     return impl("moveTo")->getMotionPlanner().moveTo(location, options, yaw);
 }
@@ -130,12 +140,13 @@ actions::MoveAction TessaroCorePlatform::moveBy(const core::Direction& direction
     return impl("moveBy")->getMotionPlanner().moveBy(direction);
 }
 
-actions::MoveAction TessaroCorePlatform::moveBy(const core::Direction& direction, const features::motion_planner::MoveOptions& options) const
+actions::MoveAction TessaroCorePlatform::moveBy(const core::Direction& direction,
+                                                const mp::MoveOptions& options) const
 {
     return impl("moveBy")->getMotionPlanner().moveBy(direction, options);
 }
 
-actions::MoveAction TessaroCorePlatform::moveBy(float theta, const features::motion_planner::MoveOptions& options) const
+actions::MoveAction TessaroCorePlatform::moveBy(float theta, const mp::MoveOptions& options) const
 {
     return impl("moveBy")->getMotionPlanner().moveBy(theta, options);
 }
@@ -145,7 +156,8 @@ actions::MoveAction TessaroCorePlatform::rotateTo(const core::Rotation& rotation
     return impl("rotateTo")->getMotionPlanner().rotateTo(rotation);
 }
 
-actions::MoveAction TessaroCorePlatform::rotateTo(const core::Rotation& rotation, const features::motion_planner::MoveOptions& options) const
+actions::MoveAction TessaroCorePlatform::rotateTo(const core::Rotation& rotation,
+                                                  const mp::MoveOptions& options) const
 {
     return impl("rotateTo")->getMotionPlanner().rotateTo(rotation, options);
 }
@@ -155,12 +167,14 @@ actions::MoveAction TessaroCorePlatform::rotate(const core::Rotation& rotation) 
     return impl("rotate")->getMotionPlanner().rotate(rotation);
 }
 
-actions::MoveAction TessaroCorePlatform::rotate(const core::Rotation& rotation, const features::motion_planner::MoveOptions& options) const
+actions::MoveAction TessaroCorePlatform::rotate(const core::Rotation& rotation,
+                                                const mp::MoveOptions& options) const
 {
     return impl("rotate")->getMotionPlanner().rotate(rotation, options);
 }
 
-actions::MoveAction TessaroCorePlatform::recoverLocalization(const core::Rectangle& area, const features::motion_planner::RecoverLocalizationOptions& options) const
+actions::MoveAction TessaroCorePlatform::recoverLocalization(const core::Rectangle& area,
+                                                             const mp::RecoverLocalizationOptions& options) const
 {
     return impl("recoverLocalization")->getMotionPlanner().recoverLocalization(area, options);
 }
@@ -170,37 +184,38 @@ actions::MoveAction TessaroCorePlatform::getCurrentAction() const
     return impl("getCurrentAction")->getMotionPlanner().getCurrentAction();
 }
 
-features::motion_planner::Path TessaroCorePlatform::searchPath(const core::Location& location) const
+mp::Path TessaroCorePlatform::searchPath(const core::Location& location) const
 {
     return impl("searchPath")->getMotionPlanner().searchPath(location);
 }
 
-features::motion_planner::Path TessaroCorePlatform::getRobotTrack(int count) const
+mp::Path TessaroCorePlatform::getRobotTrack(int count) const
 {
     return impl("getRobotTrack")->getMotionPlanner().getRobotTrack(count);
 }
 
-std::vector<features::location_provider::MapType> TessaroCorePlatform::getAvailableMaps() const
+std::vector<lp::MapType> TessaroCorePlatform::getAvailableMaps() const
 {
     return impl("getAvailableMaps")->getLocationProvider().getAvailableMaps();
 }
 
-features::location_provider::Map TessaroCorePlatform::getMap(features::location_provider::MapType type, core::Rectangle area, features::location_provider::MapKind kind) const
+lp::Map TessaroCorePlatform::getMap(lp::MapType type, core::Rectangle area, lp::MapKind kind) const
 {
     return impl("getMap")->getLocationProvider().getMap(type, area, kind);
 }
 
-bool TessaroCorePlatform::setMap(const features::location_provider::Map& map, features::location_provider::MapType type, features::location_provider::MapKind kind, bool partially) const
+bool TessaroCorePlatform::setMap(const lp::Map& map, lp::MapType type, lp::MapKind kind, bool partially) const
 {
     return impl("setMap")->getLocationProvider().setMap(map, type, kind, partially);
 }
 
-bool TessaroCorePlatform::setMapAndPose(const core::Pose& pose, const features::location_provider::Map& map, features::location_provider::MapType type, features::location_provider::MapKind kind, bool partially) const
+bool TessaroCorePlatform::setMapAndPose(const core::Pose& pose, const lp::Map& map, lp::MapType type,
+                                        lp::MapKind kind, bool partially) const
 {
     return impl("setMapAndPose")->getLocationProvider().setMapAndPose(pose, map, type, kind, partially);
 }
 
-core::Rectangle TessaroCorePlatform::getKnownArea(features::location_provider::MapType type, features::location_provider::MapKind kind) const
+core::Rectangle TessaroCorePlatform::getKnownArea(lp::MapType type, lp::MapKind kind) const
 {
     return impl("getKnownArea")->getLocationProvider().getKnownArea(type, kind);
 }
@@ -210,7 +225,7 @@ bool TessaroCorePlatform::clearMap() const
     return impl("clearMap")->getLocationProvider().clearMap();
 }
 
-bool TessaroCorePlatform::clearMap(features::location_provider::MapKind kind) const
+bool TessaroCorePlatform::clearMap(lp::MapKind kind) const
 {
     return impl("clearMap")->getLocationProvider().clearMap(kind);
 }
@@ -240,12 +255,12 @@ bool TessaroCorePlatform::setMapLocalization(bool enable) const
     return impl("setMapLocalization")->getLocationProvider().setMapLocalization(enable);
 }
 
-bool TessaroCorePlatform::getMapUpdate(features::location_provider::MapKind kind) const
+bool TessaroCorePlatform::getMapUpdate(lp::MapKind kind) const
 {
     return impl("getMapUpdate")->getLocationProvider().getMapUpdate(kind);
 }
 
-bool TessaroCorePlatform::setMapUpdate(bool enable, features::location_provider::MapKind kind) const
+bool TessaroCorePlatform::setMapUpdate(bool enable, lp::MapKind kind) const
 {
     return impl("setMapUpdate")->getLocationProvider().setMapUpdate(enable, kind);
 }
@@ -255,7 +270,7 @@ int TessaroCorePlatform::getLocalizationQuality() const
     return impl("getLocalizationQuality")->getLocationProvider().getLocalizationQuality();
 }
 
-features::location_provider::PointPDF TessaroCorePlatform::getAuxLocation() const
+lp::PointPDF TessaroCorePlatform::getAuxLocation() const
 {
     return impl("getAuxLocation")->getLocationProvider().getAuxLocation();
 }
@@ -270,42 +285,42 @@ bool TessaroCorePlatform::setHomePose(core::Pose pose) const
     return impl("setHomePose")->getLocationProvider().setHomePose(pose);
 }
 
-features::location_provider::AuxLocalizationStatus TessaroCorePlatform::getAuxLocalizationStatus( features::location_provider::AuxLocalizationSource source) const
+lp::AuxLocalizationStatus TessaroCorePlatform::getAuxLocalizationStatus( lp::AuxLocalizationSource source) const
 {
     return impl("getAuxLocalizationStatus")->getLocationProvider().getAuxLocalizationStatus(source);
 }
 
-std::vector<core::Line> TessaroCorePlatform::getLines(features::artifact_provider::ArtifactUsage usage) const
+std::vector<core::Line> TessaroCorePlatform::getLines(ap::ArtifactUsage usage) const
 {
     return impl("getLines")->getArtifactProvider().getLines(usage);
 }
 
-bool TessaroCorePlatform::addLine(features::artifact_provider::ArtifactUsage usage, const core::Line& line) const
+bool TessaroCorePlatform::addLine(ap::ArtifactUsage usage, const core::Line& line) const
 {
     return impl("addLine")->getArtifactProvider().addLine(usage, line);
 }
 
-bool TessaroCorePlatform::addLines(features::artifact_provider::ArtifactUsage usage, const std::vector<core::Line>& lines) const
+bool TessaroCorePlatform::addLines(ap::ArtifactUsage usage, const std::vector<core::Line>& lines) const
 {
     return impl("addLines")->getArtifactProvider().addLines(usage, lines);
 }
 
-bool TessaroCorePlatform::removeLineById(features::artifact_provider::ArtifactUsage usage, unsigned int segmentId) const
+bool TessaroCorePlatform::removeLineById(ap::ArtifactUsage usage, unsigned int segmentId) const
 {
     return impl("removeLineById")->getArtifactProvider().removeLineById(usage, segmentId);
 }
 
-bool TessaroCorePlatform::clearLines(features::artifact_provider::ArtifactUsage usage) const
+bool TessaroCorePlatform::clearLines(ap::ArtifactUsage usage) const
 {
     return impl("clearLines")->getArtifactProvider().clearLines(usage);
 }
 
-bool TessaroCorePlatform::moveLine(features::artifact_provider::ArtifactUsage usage, const core::Line& line) const
+bool TessaroCorePlatform::moveLine(ap::ArtifactUsage usage, const core::Line& line) const
 {
     return impl("moveLine")->getArtifactProvider().moveLine(usage, line);
 }
 
-bool TessaroCorePlatform::moveLines(features::artifact_provider::ArtifactUsage usage, const std::vector<core::Line>& lines) const
+bool TessaroCorePlatform::moveLines(ap::ArtifactUsage usage, const std::vector<core::Line>& lines) const
 {
     return impl("moveLines")->getArtifactProvider().moveLines(usage, lines);
 }
@@ -353,7 +368,7 @@ bool TessaroCorePlatform::getDCIsConnected() const
     return impl("getDCIsConnected")->getSystemResource().getDCIsConnected();
 }
 
-features::system_resource::PowerStatus TessaroCorePlatform::getPowerStatus() const
+sr::PowerStatus TessaroCorePlatform::getPowerStatus() const
 {
     return impl("getPowerStatus")->getSystemResource().getPowerStatus();
 }
@@ -373,12 +388,12 @@ std::string TessaroCorePlatform::getVtmVersion() const
     return impl("getVtmVersion")->getSystemResource().getVtmVersion();
 }
 
-features::system_resource::LaserScan TessaroCorePlatform::getLaserScan() const
+sr::LaserScan TessaroCorePlatform::getLaserScan() const
 {
     return impl("getLaserScan")->getSystemResource().getLaserScan();
 }
 
-bool TessaroCorePlatform::restartModule(features::system_resource::RestartMode mode) const
+bool TessaroCorePlatform::restartModule(sr::RestartMode mode) const
 {
     return impl("restartModule")->getSystemResource().restartModule(mode);
 }
@@ -393,12 +408,12 @@ std::string TessaroCorePlatform::getSystemParameter(const std::string& param) co
     return impl("getSystemParameter")->getSystemResource().getSystemParameter(param);
 }
 
-features::system_resource::DeviceInfo TessaroCorePlatform::getDeviceInfo() const
+sr::DeviceInfo TessaroCorePlatform::getDeviceInfo() const
 {
     return impl("getDeviceInfo")->getSystemResource().getDeviceInfo();
 }
 
-features::system_resource::BaseHealthInfo TessaroCorePlatform::getRobotHealth() const
+sr::BaseHealthInfo TessaroCorePlatform::getRobotHealth() const
 {
     return impl("getRobotHealth")->getSystemResource().getRobotHealth();
 }
@@ -408,10 +423,11 @@ void TessaroCorePlatform::clearRobotHealth(int errorId) const
     impl("clearRobotHealth")->getSystemResource().clearRobotHealth(errorId);
 }
 
-bool TessaroCorePlatform::configureNetwork(features::system_resource::NetworkMode mode, const std::map<std::string, std::string>& options) const
+bool TessaroCorePlatform::configureNetwork(sr::NetworkMode mode, const std::map<std::string,
+                                           std::string>& options) const
 {
     const boost::shared_ptr<detail::TessaroCorePlatformImpl> platform = impl("configureNetwork");
-    if (mode == kWifiStationMode) {
+    if (mode == kModeWithSsid) {
         const std::map<std::string, std::string>::const_iterator ssid = options.find("ssid");
         if (ssid == options.end() || ssid->second.empty())
             return false;
@@ -419,7 +435,7 @@ bool TessaroCorePlatform::configureNetwork(features::system_resource::NetworkMod
     return platform->getSystemResource().configureNetwork(mode, options);
 }
 
-features::system_resource::NetworkStatus TessaroCorePlatform::getNetworkStatus() const
+sr::NetworkStatus TessaroCorePlatform::getNetworkStatus() const
 {
     return impl("getNetworkStatus")->getSystemResource().getNetworkStatus();
 }
@@ -449,9 +465,41 @@ void TessaroCorePlatform::startFirmwareUpgrade(const std::string& filePath) cons
     impl("startFirmwareUpgrade")->getSystemResource().startFirmwareUpgrade(filePath);
 }
 
-void TessaroCorePlatform::publishDepthCamFrame(int sensorId, const message::depth_camera::DepthCameraFrame& frame) const
+void TessaroCorePlatform::publishDepthCamFrame(int sensorId,
+                                               const message::depth_camera::DepthCameraFrame& frame) const
 {
     impl("publishDepthCamFrame")->getSystemResource().publishDepthCamFrame(sensorId, frame);
+}
+
+bool TessaroCorePlatform::getSensors(std::vector<is::ImpactSensorInfo>& sensors) const
+{
+    return impl("getSensors")->getImpactSensor().getSensors(sensors);
+}
+
+bool TessaroCorePlatform::getSensorValues(std::map<int, is::ImpactSensorValue>& values) const
+{
+    return impl("getSensorValues")->getImpactSensor().getSensorValues(values);
+}
+
+bool TessaroCorePlatform::getSensorValues(const std::vector<int>& sensorIds,
+                                          std::vector<is::ImpactSensorValue>& values) const
+{
+    return impl("getSensorValues")->getImpactSensor().getSensorValues(sensorIds, values);
+}
+
+bool TessaroCorePlatform::getSensorValue(int sensorId, is::ImpactSensorValue& value) const
+{
+    return impl("getSensorValue")->getImpactSensor().getSensorValue(sensorId, value);
+}
+
+int TessaroCorePlatform::getStatisticInt() const
+{
+    return impl("getStatisticInt")->getStatisticsProvider().getStatisticInt();
+}
+
+float TessaroCorePlatform::getStatisticFloat() const
+{
+    return impl("getStatisticFloat")->getStatisticsProvider().getStatisticFloat();
 }
 
 actions::SweepMoveAction TessaroCorePlatform::startSweep() const
@@ -499,13 +547,13 @@ detail::objects::UpdateProgress TessaroCorePlatform::getUpdateProgress() const
 
 objects::LayeredMap TessaroCorePlatform::getLayeredMap() const
 {
-    impl("getLayeredMap");
+    impl("getLayeredMap"); // an empty handle fails here, before the conversion
     return detail::buildLayeredMap(*this);
 }
 
 bool TessaroCorePlatform::setLayeredMap(const objects::LayeredMap& layeredMap, const core::Pose& pose) const
 {
-    impl("setLayeredMap");
+    impl("setLayeredMap"); // an empty handle fails here, before the conversion
     return detail::applyLayeredMap(*this, layeredMap, pose);
 }
 

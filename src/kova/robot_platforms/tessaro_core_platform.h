@@ -120,7 +120,8 @@ public:
     actions::MoveAction rotateTo(const core::Rotation& rotation,
                                  const features::motion_planner::MoveOptions& options) const;
     actions::MoveAction rotate(const core::Rotation& rotation) const;
-    actions::MoveAction rotate(const core::Rotation& rotation, const features::motion_planner::MoveOptions& options) const;
+    actions::MoveAction rotate(const core::Rotation& rotation,
+                               const features::motion_planner::MoveOptions& options) const;
     actions::MoveAction recoverLocalization(const core::Rectangle& area,
                                             const features::motion_planner::RecoverLocalizationOptions& options) const;
     actions::MoveAction getCurrentAction() const;
@@ -159,6 +160,17 @@ public:
     void voiceRespond() const;
     void startFirmwareUpgrade(const std::string& filePath) const;
     void publishDepthCamFrame(int sensorId, const message::depth_camera::DepthCameraFrame& frame) const;
+
+    // Impact sensor.
+    bool getSensors(std::vector<features::impact_sensor::ImpactSensorInfo>& sensors) const;
+    bool getSensorValues(std::map<int, features::impact_sensor::ImpactSensorValue>& values) const;
+    bool getSensorValues(const std::vector<int>& sensorIds,
+                         std::vector<features::impact_sensor::ImpactSensorValue>& values) const;
+    bool getSensorValue(int sensorId, features::impact_sensor::ImpactSensorValue& value) const;
+
+    // Statistics provider.
+    int getStatisticInt() const;
+    float getStatisticFloat() const;
 
     // Firmware update.
     detail::objects::UpdateInfo getUpdateInfo() const;

@@ -38,7 +38,7 @@ const char* expectedClass(const boost::shared_ptr<robot_platforms::objects::MapL
 
 } // namespace
 
-boost::shared_ptr<robot_platforms::objects::GridMapLayer> gridMapLayerFromMap(const Map& map, MapKind kind)
+boost::shared_ptr<robot_platforms::objects::GridMapLayer> gridMapLayerFromMap(Map map, MapKind kind)
 {
     if (!map)
         KOVA_THROW(ParseInvalidException, "the map read delivered no map");
@@ -50,7 +50,11 @@ boost::shared_ptr<robot_platforms::objects::GridMapLayer> gridMapLayerFromMap(co
     layer->setOrigin(core::Location(origin.x(), origin.y(), 0.0));
     layer->setDimension(map.getMapDimension());
     layer->setResolution(map.getMapResolution());
-    layer->mapData() = map.getMapData();
+    // Cells of a map that no other handle shares are taken over rather than copied.
+    if (map.impl().use_count() == 1)
+        layer->mapData().swap(map.getMapData());
+    else
+        layer->mapData() = map.getMapData();
     return layer;
 }
 
@@ -128,7 +132,8 @@ boost::shared_ptr<robot_platforms::objects::PointsMapLayer> pointsMapLayerFromMa
     const PointsMap points = PointsMap::fromMap(map);
     if (!points)
         return boost::shared_ptr<robot_platforms::objects::PointsMapLayer>();
-    const boost::shared_ptr<robot_platforms::objects::PointsMapLayer> layer(new robot_platforms::objects::PointsMapLayer);
+    const boost::shared_ptr<robot_platforms::objects::PointsMapLayer> layer(
+        new robot_platforms::objects::PointsMapLayer);
     layer->setType(robot_platforms::objects::PointsMapLayer::kMediaType);
     layer->setUsage(layer_usage::kPointsMap);
     const std::size_t count = points.getPointCount();

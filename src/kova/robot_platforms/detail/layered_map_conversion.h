@@ -62,7 +62,8 @@ robot_platforms::objects::LayeredMap buildLayeredMap(Platform& platform);
 // gives InvalidArgumentsException. False when the pose or any applied write was refused;
 // layers applied before a failure stay applied.
 template <class Platform>
-bool applyLayeredMap(Platform& platform, const robot_platforms::objects::LayeredMap& layeredMap, const core::Pose& pose);
+bool applyLayeredMap(Platform& platform, const robot_platforms::objects::LayeredMap& layeredMap,
+                     const core::Pose& pose);
 
 // Explore (kind 0) or sweep (kind 10) grid layer; the area is always the explore map's.
 template <class Platform>
@@ -95,8 +96,8 @@ bool applyPointsMapLayer(Platform& platform, boost::shared_ptr<robot_platforms::
 // Platform-independent pieces of the conversion.
 
 // The grid layer of `map` with the usage of `kind`; ParseInvalidException for a handle
-// without a map.
-boost::shared_ptr<robot_platforms::objects::GridMapLayer> gridMapLayerFromMap(const features::location_provider::Map& map,
+// without a map. The cells of a map that no other handle shares move into the layer.
+boost::shared_ptr<robot_platforms::objects::GridMapLayer> gridMapLayerFromMap(features::location_provider::Map map,
                                                              features::location_provider::MapKind kind);
 // A new bitmap map with the layer's origin, dimension, resolution and cells; its area spans
 // dimension times resolution from the origin.
@@ -115,7 +116,8 @@ std::string lineName(const core::Line& line);
 std::uint32_t segmentIdFromName(const std::string& name);
 
 // The points layer of `map`; empty when it is no points map.
-boost::shared_ptr<robot_platforms::objects::PointsMapLayer> pointsMapLayerFromMap(const features::location_provider::Map& map);
+boost::shared_ptr<robot_platforms::objects::PointsMapLayer> pointsMapLayerFromMap(
+    const features::location_provider::Map& map);
 // A points map (timestamp 0) holding a copy of the layer's points.
 features::location_provider::PointsMap pointsMapFromLayer(const robot_platforms::objects::PointsMapLayer& layer);
 
@@ -231,7 +233,8 @@ bool applyGridMapLayer(Platform& platform, boost::shared_ptr<robot_platforms::ob
 {
     using namespace features::location_provider;
     const std::string usage = layer->getUsage();
-    const boost::shared_ptr<robot_platforms::objects::GridMapLayer> grid = boost::dynamic_pointer_cast<robot_platforms::objects::GridMapLayer>(layer);
+    const boost::shared_ptr<robot_platforms::objects::GridMapLayer> grid =
+        boost::dynamic_pointer_cast<robot_platforms::objects::GridMapLayer>(layer);
     const BitmapMap bitmap = bitmapMapFromGridLayer(*grid);
     // A sweep layer is recognised, but the robot takes no sweep map.
     if (usage != layer_usage::kExplore)
@@ -244,7 +247,8 @@ bool applyLineMapLayer(Platform& platform, boost::shared_ptr<robot_platforms::ob
 {
     using namespace features::artifact_provider;
     const std::string usage = layer->getUsage();
-    const boost::shared_ptr<robot_platforms::objects::LineMapLayer> lineLayer = boost::dynamic_pointer_cast<robot_platforms::objects::LineMapLayer>(layer);
+    const boost::shared_ptr<robot_platforms::objects::LineMapLayer> lineLayer =
+        boost::dynamic_pointer_cast<robot_platforms::objects::LineMapLayer>(layer);
     const std::vector<core::Line> lines = linesFromLineLayer(*lineLayer);
     if (usage == layer_usage::kVirtualWalls)
         return platform.addWalls(lines);
@@ -263,7 +267,8 @@ bool applyPoseMapLayer(Platform& platform, boost::shared_ptr<robot_platforms::ob
 {
     if (layer->getUsage() != layer_usage::kHomeDockPose)
         return true;
-    const boost::shared_ptr<robot_platforms::objects::PoseMapLayer> poseLayer = boost::dynamic_pointer_cast<robot_platforms::objects::PoseMapLayer>(layer);
+    const boost::shared_ptr<robot_platforms::objects::PoseMapLayer> poseLayer =
+        boost::dynamic_pointer_cast<robot_platforms::objects::PoseMapLayer>(layer);
     const robot_platforms::objects::PoseMapLayer::Poses::const_iterator home = poseLayer->poses().find(kHomeDockEntry);
     if (home == poseLayer->poses().end())
         return true;
@@ -280,7 +285,8 @@ bool applyPointsMapLayer(Platform& platform, boost::shared_ptr<robot_platforms::
     using namespace features::location_provider;
     if (layer->getUsage() != layer_usage::kPointsMap)
         return true;
-    const boost::shared_ptr<robot_platforms::objects::PointsMapLayer> pointsLayer = boost::dynamic_pointer_cast<robot_platforms::objects::PointsMapLayer>(layer);
+    const boost::shared_ptr<robot_platforms::objects::PointsMapLayer> pointsLayer =
+        boost::dynamic_pointer_cast<robot_platforms::objects::PointsMapLayer>(layer);
     const PointsMap points = pointsMapFromLayer(*pointsLayer);
     try {
         return platform.setMap(points, MapTypePointsMap, MapKindPointsMap, true);

@@ -2,7 +2,9 @@
 
 #include <kova/robot_platforms/detail/feature_request.h>
 #include <kova/robot_platforms/detail/tessaro_artifact_provider_impl.h>
+#include <kova/robot_platforms/detail/tessaro_impact_sensor_impl.h>
 #include <kova/robot_platforms/detail/tessaro_location_provider_impl.h>
+#include <kova/robot_platforms/detail/tessaro_statistics_provider_impl.h>
 #include <kova/robot_platforms/detail/tessaro_sweep_motion_planner_impl.h>
 #include <kova/robot_platforms/detail/tessaro_system_resource_impl.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
@@ -36,6 +38,8 @@ TessaroCorePlatformImpl::TessaroCorePlatformImpl()
     , locationProvider(boost::make_shared<TessaroLocationProviderImpl>(client))
     , motionPlanner(boost::make_shared<TessaroSweepMotionPlannerImpl>(client))
     , systemResource(boost::make_shared<TessaroSystemResourceImpl>(client))
+    , impactSensor(boost::make_shared<TessaroImpactSensorImpl>(client))
+    , statisticsProvider(boost::make_shared<TessaroStatisticsProviderImpl>(client))
 {
 }
 

@@ -23,14 +23,19 @@ namespace kova { namespace robot_platforms { namespace detail {
 // through the client's one TessaroHttpsConnection, made by `sendRequest` and answered by
 // `onResponse`, the decoder of the operation's result type.
 //
-// An operation encodes its arguments (rest::toJson, or json::toJson for the protocol forms),
-// puts any caller's text that goes into its path through rest::encodePath, and calls
-//   sendRequest(method, path, body, completion);   // completion: Completion<T> or VoidCompletion
+// An operation encodes its arguments with rest::toJson (the REST forms where a type has one,
+// the protocol forms otherwise), puts any caller's text that goes into its path through
+// rest::encodePath, and calls
+//   sendRequest(method, path, body, completion);   // Completion<T> (T deduced) or VoidCompletion
 // which returns at once; the completion runs later, exactly once, on the transport's worker
 // (or at once on the caller's thread for a request the connection fails before sending).
 // Request: method as given, URI "/tessaro/" + path, the one header "Accept", and the body
 // written by rest::writeBody (none for null, [] and {}) whatever the method. Reply: the
 // codes of rest/reply_decoding.h.
+//
+// The operations of the asynchronous client interface are to be added as public members (or
+// overrides, once the class derives from TessaroAsyncClient), each building its body and
+// path and calling one sendRequest; connect and disconnect are the plain forms so far.
 //
 // Thread-safety: operations may be called from any thread; the client keeps no state of its
 // own beyond the connection, which guards its table, and the atomic flag set by connect. Neither copied nor assigned; held by

@@ -1,0 +1,112 @@
+// The layered-map read against the one map read it is built on: getLayeredMap of a robot
+// with a 2048x2048 explore map (no walls or tracks; points map and home pose refused as
+// unsupported commands) beside getMap of the same map, both through a core platform
+// connected to the fake controller on 127.0.0.1.
+
+#include "goal_report.h"
+
+#include <kova/json/artifact_converters.h>
+#include <kova/json/core_value_converters.h>
+#include <kova/json/map_converters.h>
+#include <kova/robot_platforms/tessaro_core_platform.h>
+
+#include "support/fake_controller.h"
+#include "support/json_text.h"
+#include "support/map_like_cells.h"
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kova::features::location_provider::BitmapMap;
+using kova::features::location_provider::Map;
+using kova::features::location_provider::MapKindExploreMap;
+using kova::features::location_provider::MapTypeBitmapMap;
+using kova::robot_platforms::TessaroCorePlatform;
+using kova_test::FakeReply;
+using kova_test::FakeRequest;
+
+const int kSide = 2048;
+const std::size_t kCells = static_cast<std::size_t>(kSide) * kSide;
+
+std::string frame(std::uint32_t requestId, const std::string& resultText)
+{
+    return "{\"request_id\":" + std::to_string(requestId) + ",\"result\":" + resultText + "}\r\n\r\n";
+}
+
+// The fake robot and a platform connected to it. Replies are written from texts made once,
+// so the fake's side costs the same in both benchmarks.
+class Robot
+{
+public:
+    Robot()
+    {
+        BitmapMap map = BitmapMap::create();
+        map.setMapData(-51.2f, -51.2f, kSide, kSide, 0.05f, kova_test::mapLikeCells(kCells), 0);
+        mapText_ = kova_test::compactJson(kova::json::toJson<Map>(map));
+        areaText_ = kova_test::compactJson(kova::json::toJson(map.getMapArea()));
+        Json::Value lines;
+        lines["lines"] = kova::json::toJson(std::vector<kova::core::Line>());
+        linesText_ = kova_test::compactJson(lines);
+        fake_.respond([this](const FakeRequest& request) { return std::vector<FakeReply>{reply(request)}; });
+        platform = TessaroCorePlatform::connect("127.0.0.1", fake_.port(), 10000);
+    }
+
+    TessaroCorePlatform platform;
+
+private:
+    FakeReply reply(const FakeRequest& request) const
+    {
+        const std::string unsupported = "{\"code\":0,\"codestr\":\"unsupported_command\"}";
+        if (request.command == "getknownarea")
+            return FakeReply::raw(frame(request.requestId, areaText_));
+        if (request.command == "getmapdata")
+            return FakeReply::raw(frame(request.requestId, request.args["type"].asInt() == 0 ? mapText_ : unsupported));
+        if (request.command == "getwalls" || request.command == "getlines")
+            return FakeReply::raw(frame(request.requestId, linesText_));
+        return FakeReply::raw(frame(request.requestId, unsupported));
+    }
+
+    std::string mapText_;
+    std::string areaText_;
+    std::string linesText_;
+    kova_test::FakeController fake_;
+};
+
+void BM_GetLayeredMap(benchmark::State& state)
+{
+    Robot robot;
+    for (auto _ : state) {
+        const kova::robot_platforms::objects::LayeredMap map = robot.platform.getLayeredMap();
+        if (map.maps().size() != 3)
+            throw std::logic_error("layers");
+        benchmark::DoNotOptimize(map.maps().front().get());
+    }
+}
+BENCHMARK(BM_GetLayeredMap)->Unit(benchmark::kMillisecond);
+
+void BM_GetMap(benchmark::State& state)
+{
+    Robot robot;
+    const kova::core::Rectangle area = robot.platform.getKnownArea(MapTypeBitmapMap, MapKindExploreMap);
+    for (auto _ : state) {
+        const Map map = robot.platform.getMap(MapTypeBitmapMap, area, MapKindExploreMap);
+        if (map.getMapData().size() != kCells)
+            throw std::logic_error("cells");
+        benchmark::DoNotOptimize(map.getMapData().data());
+    }
+}
+BENCHMARK(BM_GetMap)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    kova_bench::GoalReport goals;
+    goals.atMost("layered_map", "BM_GetLayeredMap", "BM_GetMap", 1.3);
+    return goals.run(argc, argv);
+}
