@@ -74,6 +74,30 @@ TEST_F(AgentSystemResourceTest, HttpStatusesReachTheCallerAsTheirExceptions)
     EXPECT_EQ((std::vector<std::string>{"/tessaro/systemresource/dc", "/tessaro/systemresource/powerstatus"}), targets());
 }
 
+// A client whose agent does not know the power status either.
+class NoPowerStatusClient : public TessaroHttpsClient
+{
+public:
+    void getPowerStatus(Completion<kova::features::system_resource::PowerStatus> completion) override
+    {
+        completion(kova::robot_platforms::tessaro::make_error_code(kova::robot_platforms::tessaro::unsupported_command),
+                   kova::features::system_resource::PowerStatus());
+    }
+};
+
+// The fallback asks the combined read, which the agent lacks: it fails at once rather
+// than waiting out its time limit.
+TEST(AgentSystemResourceFallback, PowerStatusWithoutEitherReadIsUnsupported)
+{
+    kova_test::FakeAgent agent;
+    const auto client = boost::make_shared<NoPowerStatusClient>();
+    client->connect("127.0.0.1", agent.port());
+    SystemResource resource(boost::make_shared<TessaroAgentSystemResourceImpl>(client));
+    EXPECT_THROW(resource.getPowerStatus(), kova::robot_platforms::UnsupportedCommandException);
+    EXPECT_TRUE(agent.requests().empty());
+    client->disconnect();
+}
+
 // The refusals of the client surface through the inherited operations without a request.
 TEST_F(AgentSystemResourceTest, HeartbeatsAndFirmwareAreRefusedAtOnce)
 {
