@@ -39,6 +39,7 @@ TessaroAgentPlatform::TessaroAgentPlatform(boost::shared_ptr<detail::TessaroAgen
 }
 TessaroAgentPlatform::TessaroAgentPlatform(const TessaroAgentPlatform& other) = default;
 TessaroAgentPlatform::~TessaroAgentPlatform() = default;
+TessaroAgentPlatform& TessaroAgentPlatform::operator=(const TessaroAgentPlatform& other) = default;
 
 boost::shared_ptr<detail::TessaroAgentPlatformImpl> TessaroAgentPlatform::impl(const char* operation) const
 {

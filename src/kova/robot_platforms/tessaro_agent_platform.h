@@ -40,6 +40,7 @@ public:
     explicit TessaroAgentPlatform(boost::shared_ptr<detail::TessaroAgentPlatformImpl> impl);
     TessaroAgentPlatform(const TessaroAgentPlatform& other);
     ~TessaroAgentPlatform();
+    TessaroAgentPlatform& operator=(const TessaroAgentPlatform& other);
 
     // A new platform with its own client and worker, pointed at host:port (a host without
     // a scheme is plain HTTP). Sends nothing and waits for nothing.
