@@ -52,6 +52,9 @@ AgentReply agentReply(const AgentRequest& request)
     static const std::map<std::string, std::string> replies = {
         {"/tessaro/motionplanner/movebyaction", kMoveAction},
         {"/tessaro/motionplanner/sweepaction", kSweepAction},
+        {"/tessaro/motionplanner/sweepspot", R"({"action_name":"SweepSpotAction","action_type":5,"id":44,"timestamp":0})"},
+        {"/tessaro/motionplanner/gohomeaction", R"({"action_name":"BackHomeAction","action_type":3,"id":45,"timestamp":0})"},
+        {"/tessaro/motionplanner/getsweeparea", "12.5"},
         {"/tessaro/locationprovider/pose", R"({"pitch":0,"roll":0,"x":1.5,"y":2.5,"yaw":0.5,"z":0})"},
         {"/tessaro/locationprovider/homepose", R"({"pitch":0,"roll":0,"x":-1,"y":0,"yaw":0,"z":0})"},
         {"/tessaro/locationprovider/knownarea", R"({"height":1,"width":1,"x":-1,"y":2})"},
@@ -71,8 +74,7 @@ AgentReply agentReply(const AgentRequest& request)
         return AgentReply::status("HTTP/1.1 404 Not Found");
     }
     const auto reply = replies.find(request.target);
-    if (request.method == "GET" || request.target == "/tessaro/motionplanner/movebyaction" ||
-        request.target == "/tessaro/motionplanner/sweepaction") {
+    if (request.method == "GET" || request.target.compare(0, 23, "/tessaro/motionplanner/") == 0) {
         if (reply == replies.end())
             return AgentReply::status("HTTP/1.1 404 Not Found");
         return AgentReply::ok(reply->second);
@@ -135,7 +137,13 @@ TEST_F(AgentPlatformTest, SweepForwardersReachTheSweepPlanner)
     const kova::actions::SweepMoveAction sweep = platform.startSweep();
     EXPECT_EQ(43u, sweep.getActionId());
     EXPECT_EQ("SweepAction", sweep.getActionName());
-    EXPECT_EQ((std::vector<std::string>{"POST /tessaro/motionplanner/sweepaction"}), targetsSince(0));
+    EXPECT_EQ(44u, platform.sweepSpot(kova::core::Location(1, 2, 0)).getActionId());
+    EXPECT_EQ(45u, platform.goHome().getActionId());
+    EXPECT_EQ(12.5f, platform.getSweepArea());
+    EXPECT_EQ((std::vector<std::string>{"POST /tessaro/motionplanner/sweepaction", "POST /tessaro/motionplanner/sweepspot",
+                                        "PUT /tessaro/motionplanner/gohomeaction",
+                                        "GET /tessaro/motionplanner/getsweeparea"}),
+              targetsSince(0));
     EXPECT_TRUE(platform.getSweepMotionPlanner());
 }
 
