@@ -1,7 +1,8 @@
-// Random replies into the REST decoders and random texts and formats into the date parser:
-// no crash, and every decoder answers exactly once.
-#include <kova/robot_platforms/detail/rest/reply_decoding.h>
+// Random replies into the REST decoders (TessaroHttpsClient::onResponse of every result
+// type) and random texts and formats into the date parser: no crash, every decoder calls its
+// handler exactly once, and a parse never ends outside its text.
 #include <kova/robot_platforms/detail/rest/strptime.h>
+#include <kova/robot_platforms/detail/tessaro_https_client.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +16,9 @@ namespace {
 namespace rest = kova::robot_platforms::detail::rest;
 namespace objects = kova::robot_platforms::detail::objects;
 using namespace kova::features;
+using kova::robot_platforms::detail::TessaroHttpsClient;
+using kova::robot_platforms::detail::TessaroHttpsRequest;
+using kova::robot_platforms::detail::TessaroHttpsResponse;
 
 // The text up to the first zero byte, then the format (the text itself without one).
 void parseDate(const std::uint8_t* data, std::size_t size)
@@ -29,29 +33,55 @@ void parseDate(const std::uint8_t* data, std::size_t size)
         std::abort();
 }
 
-template <class T>
-void decode(const rest::Reply& reply)
+void checkOnce(int calls)
 {
-    rest::decodeReply<T>(reply);
+    if (calls != 1)
+        std::abort();
 }
+
+template <class T>
+void decode(const TessaroHttpsResponse& response)
+{
+    int calls = 0;
+    TessaroHttpsClient::onResponse<T>([&calls](const boost::system::error_code&, T) { ++calls; },
+                                      boost::system::error_code(), TessaroHttpsRequest(), response);
+    checkOnce(calls);
+}
+
+void decodeVoid(const TessaroHttpsResponse& response)
+{
+    int calls = 0;
+    TessaroHttpsClient::onResponse([&calls](const boost::system::error_code&) { ++calls; },
+                                   boost::system::error_code(), TessaroHttpsRequest(), response);
+    checkOnce(calls);
+}
+
+typedef void (*Decoder)(const TessaroHttpsResponse&);
+
+const Decoder decoders[] = {
+    &decode<location_provider::Map>, &decode<bool>, &decodeVoid, &decode<kova::core::Rectangle>,
+    &decode<kova::core::Location>, &decode<kova::core::Pose>, &decode<int>, &decode<location_provider::PointPDF>,
+    &decode<location_provider::AuxLocalizationStatus>, &decode<motion_planner::Path>, &decode<std::string>,
+    &decode<float>, &decode<objects::MoveActionInfo>, &decode<kova::core::ActionStatus>,
+    &decode<system_resource::PowerStatus>, &decode<objects::TessaroVtmVersionInfo>, &decode<system_resource::LaserScan>,
+    &decode<system_resource::DeviceInfo>, &decode<system_resource::BaseHealthInfo>,
+    &decode<system_resource::NetworkStatus>, &decode<std::vector<kova::core::Line>>,
+    &decode<std::vector<impact_sensor::ImpactSensorInfo>>, &decode<std::map<int, impact_sensor::ImpactSensorValue>>,
+    &decode<std::vector<impact_sensor::ImpactSensorValue>>, &decode<impact_sensor::ImpactSensorValue>,
+    &decode<std::vector<objects::ScheduledTask>>, &decode<objects::ScheduledTask>, &decode<objects::UpdateInfo>,
+    &decode<objects::UpdateProgress>, &decode<Json::Value>,
+};
 
 // Two bytes of status, a transfer flag and a decoder kind, then the body.
 void decodeReply(const std::uint8_t* data, std::size_t size)
 {
     if (size < 4)
         return;
-    const std::vector<std::uint8_t> body(data + 4, data + size);
-    const rest::Reply reply{boost::system::error_code(), (data[2] & 1) != 0, (data[0] << 8 | data[1]) % 1000, &body};
-    switch (data[3] % 8) {
-    case 0: decode<bool>(reply); break;
-    case 1: decode<location_provider::Map>(reply); break;
-    case 2: rest::decodeVoidReply(reply); break;
-    case 3: decode<std::vector<kova::core::Line>>(reply); break;
-    case 4: decode<std::vector<objects::ScheduledTask>>(reply); break;
-    case 5: decode<std::map<int, impact_sensor::ImpactSensorValue>>(reply); break;
-    case 6: decode<motion_planner::Path>(reply); break;
-    default: decode<Json::Value>(reply); break;
-    }
+    TessaroHttpsResponse response;
+    response.setStatusCode((data[0] << 8 | data[1]) % 1000);
+    response.setTransferResult((data[2] & 1) ? CURLE_OK : CURLE_PARTIAL_FILE);
+    response.setBody(TessaroHttpsResponse::Bytes(data + 4, data + size));
+    decoders[data[3] % (sizeof(decoders) / sizeof(decoders[0]))](response);
 }
 
 } // namespace

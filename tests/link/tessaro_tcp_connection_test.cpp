@@ -199,6 +199,24 @@ TEST_F(Link, RequestBytesMatchTheWrittenEnvelope)
     }
 }
 
+TEST(TessaroTcpConnectionIdentifiers, CountOnFromTheFirstAndWrapToZero)
+{
+    FakeController fake;
+    Outcomes outcomes;
+    auto connection = boost::make_shared<TessaroTcpConnection>(0xfffffffeu);
+    for (const char* command : {"a", "b", "c"})
+        connection->sendRequest(request(command), outcomes.completion());
+    connection->connect("127.0.0.1", fake.port(), TessaroTcpConnection::ConnectCallback());
+    connection->startIoThread();
+    ASSERT_TRUE(fake.waitForRequests(3));
+    std::vector<std::uint32_t> ids;
+    for (const kova_test::FakeRequest& r : fake.requests())
+        ids.push_back(r.requestId);
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{0xfffffffeu, 0xffffffffu, 0u}));
+    connection->disconnect();
+    connection->joinIoThread();
+}
+
 TEST_F(Link, RequestsMadeWhileConnectingGoOutInOrderOnceTheLinkIsUp)
 {
     const std::vector<std::string> commands = {"a", "b", "c", "d", "e", "f", "g", "h"};
@@ -528,7 +546,7 @@ TEST(TessaroTcpConnectionSendBound, RequestsPastTheBoundFailAtOnce)
     }
     ASSERT_EQ(refused, 4u);
     const std::vector<Outcome> before = outcomes.get();
-    for (std::size_t i = 1; i < before.size(); ++i)
+    for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(before[i].command, "load " + std::to_string(sent - before.size() + i)) << "refused in a row";
     connection->disconnect();
     ASSERT_TRUE(outcomes.waitFor(sent));
@@ -565,8 +583,8 @@ TEST_F(Link, DestroyingTheConnectionAbortsWhatIsStillPending)
 namespace {
 
 // A silent controller: each request is completed with the time-out code on the I/O thread
-// at its own deadline, earliest first, with nothing else sent; one within its time-out
-// stays pending until the link ends.
+// at its own deadline, earliest first (also when one wake-up finds both past), with
+// nothing else sent; one within its time-out stays pending until the link ends.
 TEST_F(Link, RequestsPastTheirDeadlineCompleteWithTheTimeOutCodeOnTheIoThread)
 {
     std::thread::id ioThread;

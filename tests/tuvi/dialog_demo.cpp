@@ -1,4 +1,4 @@
-// A small dialog program for the display test: the login template, then the main
+// A small dialog program for the display test: the login template twice, then the main
 // template with its About box on the system menu. It prints what the login dialog read,
 // when each dialog has started ticking, how often the main dialog repainted while its
 // first ticks were slow, and whether its timer fired while its message box was open.
@@ -18,7 +18,7 @@ void say(const char* line) {
 
 class DemoLogin : public CDialogEx {
  public:
-  DemoLogin() : CDialogEx(IDD_LOGIN) {}
+  explicit DemoLogin(int number) : CDialogEx(IDD_LOGIN), number_(number) {}
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override {
@@ -33,7 +33,9 @@ class DemoLogin : public CDialogEx {
   }
   afx_msg void OnTimer(UINT_PTR id) {
     KillTimer(id);
-    say("login ready");
+    CString line;
+    line.Format("login %d ready", number_);
+    say(line);
   }
   afx_msg void OnBnClickedOk() {
     BYTE b0, b1, b2, b3;
@@ -45,6 +47,7 @@ class DemoLogin : public CDialogEx {
   }
 
   CIPAddressCtrl address_;
+  int number_;
   DECLARE_MESSAGE_MAP()
 };
 
@@ -153,10 +156,12 @@ class DemoApp : public CWinApp {
     INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&init);
     CWinApp::InitInstance();
-    DemoLogin login;
-    if (login.DoModal() != IDOK) {
-      say("login cancelled");
-      return FALSE;
+    for (int number = 1; number <= 2; ++number) {
+      DemoLogin login(number);
+      if (login.DoModal() != IDOK) {
+        say("login cancelled");
+        return FALSE;
+      }
     }
     DemoMain main;
     m_pMainWnd = &main;

@@ -27,11 +27,21 @@ wait_window() {
 }
 
 login=$(wait_window "Dialog")
-wait_line "login ready"
+wait_line "login 1 ready"
 import -window root "$out/login.png"
 xdotool windowfocus --sync "$login"
 # Focus starts on the connect button; two tabs reach the first address field, whose
-# text is selected on entry. Type 10, 0, leave the third field blank, then 5.
+# text is selected on entry. A whole address as typed: the dot after a field that three
+# digits completed does not skip the next field.
+xdotool key --delay 50 Tab Tab
+xdotool type --delay 50 "192.168.1.5"
+xdotool key Return
+wait_line "address 192.168.1.5 filled 4"
+
+wait_line "login 2 ready"
+login=$(wait_window "Dialog")
+xdotool windowfocus --sync "$login"
+# Type 10, 0, leave the third field blank, then 5.
 xdotool key --delay 50 Tab Tab
 xdotool type --delay 50 "10.0."
 xdotool key --delay 50 BackSpace

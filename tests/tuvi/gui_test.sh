@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Display test of the GTK front end: runs the dialog demo under a virtual X server,
-# types an address into the login dialog, checks what the dialog read, that the main
+# types addresses into the login dialog twice, checks what the dialog read, that the main
 # dialog repaints between slow ticks and that its timer fires while its message box is
 # open, and saves screenshots.
 #   gui_test.sh <demo program> <output folder>

@@ -54,13 +54,26 @@ void onFieldChanged(GtkEditable* editable, gpointer data) {
   const std::string digits = gtk_entry_get_text(GTK_ENTRY(editable));
   ref->view->window.setAddressField(stateOf(ref), ref->field, digits);
   if (digits.size() == 3 && ref->field < 3 && gtk_widget_has_focus(GTK_WIDGET(editable))) {
-    gtk_widget_grab_focus(ref->view->fields[ref->index][static_cast<std::size_t>(ref->field) + 1]);
+    GtkWidget* next = ref->view->fields[ref->index][static_cast<std::size_t>(ref->field) + 1];
+    gtk_widget_grab_focus(next);
+    ref->view->advancedInto = next;
   }
 }
 
-// An address field takes digits only; a dot moves on to the next field.
+gboolean onFieldFocusOut(GtkWidget* widget, GdkEvent*, gpointer data) {
+  auto* ref = static_cast<GtkControlRef*>(data);
+  if (ref->view->advancedInto == widget) {
+    ref->view->advancedInto = nullptr;
+  }
+  return FALSE;
+}
+
+// An address field takes digits only; a dot moves on to the next field, except the dot
+// that follows a field which three digits completed (it ends that field, already left).
 void onFieldInsertText(GtkEditable* editable, gchar* text, gint length, gint* position, gpointer data) {
   auto* ref = static_cast<GtkControlRef*>(data);
+  const bool justEntered = ref->view->advancedInto == GTK_WIDGET(editable);
+  ref->view->advancedInto = nullptr;
   const std::string typed(text, length < 0 ? std::char_traits<char>::length(text) : static_cast<std::size_t>(length));
   std::string digits;
   bool dot = false;
@@ -78,7 +91,7 @@ void onFieldInsertText(GtkEditable* editable, gchar* text, gint length, gint* po
       g_signal_handlers_unblock_by_func(editable, reinterpret_cast<gpointer>(onFieldInsertText), data);
     }
   }
-  if (dot && ref->field < 3) {
+  if (dot && ref->field < 3 && !(justEntered && typed[0] == '.')) {
     gtk_widget_grab_focus(ref->view->fields[ref->index][static_cast<std::size_t>(ref->field) + 1]);
   }
 }
@@ -213,6 +226,7 @@ GtkWidget* addressControl(GtkDialogView& view, std::size_t index) {
     GtkControlRef* ref = &view.refs.back();
     g_signal_connect(entry, "insert-text", G_CALLBACK(onFieldInsertText), ref);
     g_signal_connect(entry, "changed", G_CALLBACK(onFieldChanged), ref);
+    g_signal_connect(entry, "focus-out-event", G_CALLBACK(onFieldFocusOut), ref);
     g_signal_connect(entry, "activate", G_CALLBACK(onEntryActivate), ref);
     view.fields[index][static_cast<std::size_t>(k)] = entry;
   }

@@ -38,6 +38,9 @@ struct GtkDialogView {
   GtkWidget* systemMenu = nullptr;  // the last system menu popped up
   GMainLoop* loop = nullptr;
   bool updating = false;  // the view is being updated from the window state
+  // The address field that three digits moved the focus to, until it takes input or loses
+  // the focus.
+  GtkWidget* advancedInto = nullptr;
 };
 
 // Builds the window and its controls (not shown); `owner` may be null.

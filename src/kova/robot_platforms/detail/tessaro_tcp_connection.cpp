@@ -7,6 +7,7 @@
 
 #include <boost/asio/post.hpp>
 #include <boost/make_shared.hpp>
+#include <boost/random/mersenne_twister.hpp>
 #include <boost/pointer_cast.hpp>
 #include <boost/weak_ptr.hpp>
 #include <json/writer.h>
@@ -102,9 +103,12 @@ TessaroTcpRequestPtr withoutArgs(const TessaroTcpRequestPtr& request)
     return boost::make_shared<TessaroTcpRequest>(request->command());
 }
 
-boost::chrono::steady_clock::rep clockSeed()
+// The first identifier of a connection: a pseudo-random multiple of 65536, seeded by the clock.
+std::uint32_t seededStart()
 {
-    return boost::chrono::steady_clock::now().time_since_epoch().count();
+    const boost::chrono::steady_clock::rep now = boost::chrono::steady_clock::now().time_since_epoch().count();
+    boost::random::mt19937 generator(static_cast<std::uint32_t>(now));
+    return static_cast<std::uint32_t>(generator()) << 16;
 }
 
 // The response of an envelope, as fromJson reads it, but with a stand-in for the result,
@@ -127,9 +131,10 @@ TessaroTcpResponsePtr decodeEnvelope(Json::Value& value, Json::Value*& result)
 
 } // namespace
 
-TessaroTcpConnection::TessaroTcpConnection()
-    : identifiers_(static_cast<std::uint32_t>(clockSeed())),
-      nextId_(static_cast<std::uint32_t>(identifiers_()) << 16),
+TessaroTcpConnection::TessaroTcpConnection() : TessaroTcpConnection(seededStart()) {}
+
+TessaroTcpConnection::TessaroTcpConnection(std::uint32_t firstIdentifier)
+    : nextId_(firstIdentifier),
       earliestDeadline_(boost::chrono::steady_clock::time_point::max()),
       connectStarted_(false),
       state_(Connecting),
@@ -270,6 +275,9 @@ void TessaroTcpConnection::handleExpiry(const boost::system::error_code& ec)
         boost::mutex::scoped_lock lock(mutex_);
         takeExpired(boost::chrono::steady_clock::now(), expired);
     }
+    std::sort(expired.begin(), expired.end(), [](const RequestContext& a, const RequestContext& b) {
+        return a.deadline < b.deadline;
+    });
     const TessaroTcpResponse none;
     for (const RequestContext& old : expired)
         complete(old, make_error_code(tessaro::connection_timeout), none);

@@ -7,7 +7,6 @@
 #include <boost/asio/basic_waitable_timer.hpp>
 #include <boost/chrono.hpp>
 #include <boost/function.hpp>
-#include <boost/random/mersenne_twister.hpp>
 #include <boost/system/error_code.hpp>
 #include <boost/thread/mutex.hpp>
 #include <boost/unordered_map.hpp>
@@ -49,7 +48,10 @@ public:
 
     static const std::uint32_t kDefaultTimeoutMs = 60000;
 
+    // Numbers requests from a seeded start (a multiple of 65536).
     TessaroTcpConnection();
+    // Numbers requests from `firstIdentifier` on, for callers that name the identifiers.
+    explicit TessaroTcpConnection(std::uint32_t firstIdentifier);
     // Completes every request still pending with operation_aborted.
     ~TessaroTcpConnection() override;
 
@@ -122,7 +124,6 @@ private:
                          const TessaroTcpResponse& response);
 
     boost::mutex mutex_;
-    boost::random::mt19937 identifiers_;
     std::uint32_t nextId_;
     Table pending_;
     // No deadline in the table is earlier; may be earlier than all of them.

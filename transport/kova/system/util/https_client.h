@@ -102,8 +102,7 @@ private:
     };
     typedef std::map<void*, std::unique_ptr<CurlContext>> ContextTable;
 
-    // Sets the options of a transfer, in libcurl's order of the contract above; false when
-    // one of them fails.
+    // Sets the options of a transfer, always in the same order; false when one of them fails.
     static bool configure(CURL* easy, CurlContext& context, const std::string& caFile);
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* context);
     static std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* context);
@@ -118,12 +117,14 @@ private:
     // Removes the context of `easy` from the table; empty when it is not there.
     std::unique_ptr<CurlContext> takeContext(CURL* easy);
 
+    // (context lock) Set by start before the worker runs and taken by stop after it ended,
+    // so the worker uses it unlocked.
     CURLM* multi_;
     boost::thread worker_;
     boost::mutex stopMutex_;
     boost::mutex contextMutex_;
-    bool started_;
-    bool stopped_;
+    bool started_;                   // (stop lock)
+    bool stopped_;                   // (stop lock)
     bool closed_;                    // (context lock) stop has released the transfers
     ContextTable contexts_;          // (context lock)
     std::vector<CURL*> handedOver_;  // (context lock) queued, not yet added to the multi handle

@@ -1,0 +1,108 @@
+#include <kova/robot_platforms/detail/tessaro_https_client.h>
+
+#include <kova/system/serialization/buffer_stream_adaptor.h>
+
+#include <boost/asio/error.hpp>
+#include <boost/make_shared.hpp>
+
+namespace kova { namespace robot_platforms { namespace detail {
+
+namespace {
+
+TessaroHttpsRequestPtr requestWithBody(const std::string& method, const std::string& path,
+                                       const TessaroHttpsRequest::Bytes& body)
+{
+    TessaroHttpsRequestPtr request =
+        boost::make_shared<TessaroHttpsRequest>(method, TessaroHttpsClient::kUriPrefix + path);
+    TessaroHttpsRequest::Headers headers;
+    headers["Accept"] = std::string(TessaroHttpsClient::kAcceptValue);
+    request->setHeaders(headers);
+    request->setBody(body);
+    return request;
+}
+
+} // namespace
+
+const char* const TessaroHttpsClient::kUriPrefix = "/tessaro/";
+const char* const TessaroHttpsClient::kAcceptValue = "application/vnd.quorvik.cloud.version+json";
+
+TessaroHttpsClient::TessaroHttpsClient()
+    : connection_(boost::make_shared<TessaroHttpsConnection>())
+    , connected_(false)
+{
+}
+
+TessaroHttpsClient::~TessaroHttpsClient()
+{
+    // The worker holds the connection too: without this it would outlive the client.
+    connection_->stop();
+}
+
+void TessaroHttpsClient::connect(const std::string& host, int port)
+{
+    if (connected_)
+        return;
+    connection_->setHost(host, port);
+    connection_->start();
+    connected_ = true;
+}
+
+void TessaroHttpsClient::disconnect() { connection_->stop(); }
+
+TessaroHttpsRequestPtr TessaroHttpsClient::buildRequest(const std::string& method, const std::string& path,
+                                                        const Json::Value& body)
+{
+    return requestWithBody(method, path, rest::writeBody(body));
+}
+
+TessaroHttpsRequestPtr TessaroHttpsClient::buildRequest(const std::string& method, const std::string& path,
+                                                        const MapPackage& body)
+{
+    TessaroHttpsRequest::Bytes bytes;
+    system::serialization::BufferStreamAdaptor stream(bytes);
+    // The writer's result is not looked at: a map it cannot write still leaves the
+    // package's leading fields.
+    MapPackage(body).writeToStream(stream);
+    return requestWithBody(method, path, bytes);
+}
+
+void TessaroHttpsClient::onResponse(VoidCompletion handler, const boost::system::error_code& ec,
+                                    const TessaroHttpsRequest& /*request*/, const TessaroHttpsResponse& response)
+{
+    handler(rest::decodeVoidReply(replyOf(ec, response)));
+}
+
+void TessaroHttpsClient::sendRequest(const std::string& method, const std::string& path, const Json::Value& body,
+                                     VoidCompletion handler)
+{
+    send(buildRequest(method, path, body),
+                             [handler](const boost::system::error_code& ec, const TessaroHttpsRequest& sent,
+                                       const TessaroHttpsResponse& response) {
+                                 onResponse(handler, ec, sent, response);
+                             });
+}
+
+void TessaroHttpsClient::sendRequest(const std::string& method, const std::string& path, const MapPackage& body,
+                                     Completion<bool> handler)
+{
+    send(buildRequest(method, path, body),
+                             [handler](const boost::system::error_code& ec, const TessaroHttpsRequest& sent,
+                                       const TessaroHttpsResponse& response) {
+                                 onResponse<bool>(handler, ec, sent, response);
+                             });
+}
+
+void TessaroHttpsClient::send(const TessaroHttpsRequestPtr& request, TessaroHttpsConnection::Completion completion)
+{
+    if (connected_)
+        connection_->sendRequest(request, std::move(completion));
+    else
+        completion(boost::asio::error::operation_aborted, *request, TessaroHttpsResponse());
+}
+
+rest::Reply TessaroHttpsClient::replyOf(const boost::system::error_code& ec, const TessaroHttpsResponse& response)
+{
+    return rest::Reply{ec, response.transferResult() == CURLE_OK, response.statusCode(), &response.body()};
+}
+
+}}} // namespace kova::robot_platforms::detail

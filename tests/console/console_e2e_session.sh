@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The end-to-end test's session, run by console_e2e.sh inside its namespace and display.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=$1
+control_centre=$2
+out=$3
+tuvi=$build/tuvi/tuvi
+fake_program=$build/tests/fake_controller/fake-controller
+requests=$out/fake_requests.jsonl
+
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+}
+trap cleanup EXIT
+
+fail() {
+  echo "console_e2e: $*" >&2
+  for log in "$out"/tuvi_*.log "$out/fake.log" "$out/start_console.log"; do
+    [ -s "$log" ] && { echo "--- $log:" >&2; cat "$log" >&2; }
+  done
+  exit 1
+}
+# wait_for <seconds> <what> <command...>: polls the command until it succeeds.
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "no $what within $seconds s"
+    sleep 0.05
+  done
+}
+window_of() { xdotool search --onlyvisible --name "^$1\$" | head -1 | grep .; }
+# wait_window <title>: up to 20 s for a visible window with this exact title; prints its id.
+wait_window() {
+  wait_for 20 "window \"$1\"" window_of "$1"
+  window_of "$1"
+}
+gone() { ! kill -0 "$1" 2>/dev/null; }
+# logged [jq options] <condition>: a line of the fake's request log meets the condition.
+logged() {
+  local condition=${*: -1}
+  jq -e -n "${@:1:$#-1}" "any(inputs; $condition)" "$requests" >/dev/null
+}
+# click <window> <control id>: a click at the centre of a control of the main template.
+click() {
+  local x y
+  read -r x y < <("$control_centre" 102 "$2")
+  xdotool mousemove --window "$1" "$x" "$y" click 1
+}
+# login <address>: types the address into the login's address control and presses Enter.
+login() {
+  local window
+  window=$(wait_window "Dialog")
+  xdotool windowfocus --sync "$window"
+  # Focus starts on the connect button; two tabs reach the first address field, whose
+  # text is selected on entry.
+  xdotool key --delay 50 Tab Tab
+  xdotool type --delay 50 "$1"
+  xdotool key Return
+}
+# ends_cleanly <pid> <what>: the process ends within 10 s with status 0.
+ends_cleanly() {
+  wait_for 10 "end of $2" gone "$1"
+  local status=0
+  wait "$1" || status=$?
+  [ "$status" -eq 0 ] || fail "$2 ended with status $status"
+}
+
+# 1. Drive the fake robot: forward, its status polled, stop, then the link closes.
+fifo=$out/fake.stdin
+rm -f "$fifo" "$requests"
+mkfifo "$fifo"
+exec 4<>"$fifo"
+"$fake_program" --port 1445 --log "$requests" <&4 >"$out/fake.log" 2>&1 &
+fake=$!
+pids+=("$fake")
+wait_for 10 "fake controller listening" grep -q listening "$out/fake.log"
+touch "$requests"
+
+"$tuvi" >"$out/tuvi_drive.log" 2>&1 &
+console=$!
+pids+=("$console")
+login "127.0.0.1"
+main=$(wait_window "Tessaro workshop tuvi")
+import -window root "$out/main_dialog.png"
+click "$main" 1001  # 向前
+wait_for 10 "\"moveby\" with direction 0" logged '.command == "moveby" and .args.direction == 0'
+action=$(jq -r 'select(.command == "moveby") | .result.id' "$requests" | head -1)
+wait_for 10 "\"actionstatus\" of action $action" \
+  logged --argjson id "$action" '.command == "actionstatus" and .args.id == $id'
+click "$main" 1004  # 停止运动
+wait_for 10 "\"cancelaction\" of action $action" \
+  logged --argjson id "$action" '.command == "cancelaction" and .args.id == $id'
+echo close >&4
+box=$(wait_window "错误")
+import -window root "$out/connection_box.png"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+ends_cleanly "$console" "tuvi after the connection box"
+kill "$fake"
+wait "$fake" || fail "the fake controller ended with an error"
+
+# 2. Nothing listens on 127.0.0.2: the login's failure box, then the end, no main dialog.
+"$tuvi" >"$out/tuvi_refused.log" 2>&1 &
+console=$!
+pids+=("$console")
+login "127.0.0.2"
+box=$(wait_window "错误")
+window_of "Tessaro workshop tuvi" >/dev/null && fail "the main dialog opened without a connection"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+ends_cleanly "$console" "tuvi after the login failure box"
+
+# 3. As scripts/run starts them: the console and the fake, both gone after Escape.
+"$root/scripts/start-console" "$build" >"$out/start_console.log" 2>&1 &
+started=$!
+pids+=("$started")
+login_window=$(wait_window "Dialog")
+wait_for 10 "fake controller of scripts/start-console" grep -q "127.0.0.1:1445" "$out/start_console.log"
+xdotool windowfocus --sync "$login_window"
+xdotool key Escape
+ends_cleanly "$started" "scripts/start-console after Escape"
+[ -z "$(ss -Hltn 'sport = :1445')" ] || fail "the fake controller still listens after the console ended"
+
+echo "console_e2e: passed; screenshots in $out"
