@@ -546,7 +546,7 @@ TEST(TessaroTcpConnectionSendBound, RequestsPastTheBoundFailAtOnce)
     }
     ASSERT_EQ(refused, 4u);
     const std::vector<Outcome> before = outcomes.get();
-    for (std::size_t i = 1; i < before.size(); ++i)
+    for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(before[i].command, "load " + std::to_string(sent - before.size() + i)) << "refused in a row";
     connection->disconnect();
     ASSERT_TRUE(outcomes.waitFor(sent));
@@ -583,8 +583,8 @@ TEST_F(Link, DestroyingTheConnectionAbortsWhatIsStillPending)
 namespace {
 
 // A silent controller: each request is completed with the time-out code on the I/O thread
-// at its own deadline, earliest first, with nothing else sent; one within its time-out
-// stays pending until the link ends.
+// at its own deadline, earliest first (also when one wake-up finds both past), with
+// nothing else sent; one within its time-out stays pending until the link ends.
 TEST_F(Link, RequestsPastTheirDeadlineCompleteWithTheTimeOutCodeOnTheIoThread)
 {
     std::thread::id ioThread;

@@ -93,6 +93,7 @@ TEST(LibraryGlobalsTest, EveryLoggerIsItsOwnObjectOnItsChannel)
         {&tessaroCorePlatformLogger, "kova.robot_platforms.TessaroCorePlatform"},
         {&tessaroErrorHandlerLogger, "kova.robot_platforms.detail.TessaroErrorHandler"},
         {&tessaroTcpConnectionLogger, "kova.robot_platforms.detail.TessaroTcpConnection"},
+        {&tessaroAgentPlatformLogger, "kova.robot_platforms.TessaroAgentPlatform"},
         {&tessaroTcpConnectionHandlerLogger, "kova.robot_platforms.detail.TessaroTcpConnection"},
         {&thisThreadLogger, "kova.system.this_thread"},
         {&configLogger, "kova.system.config"},

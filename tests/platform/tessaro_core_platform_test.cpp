@@ -1,5 +1,7 @@
 #include <kova/robot_platforms/tessaro_core_platform.h>
 
+#include <kova/robot_platforms/detail/tessaro_core_platform_impl.h>
+
 #include <kova/json/artifact_converters.h>
 #include <kova/json/core_value_converters.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
@@ -288,6 +290,25 @@ TEST_F(TessaroCorePlatformTest, TheGuardsAnswerWithoutARequest)
     EXPECT_TRUE(platform.addLines(kova::features::artifact_provider::ArtifactUsage(0), {}));
     EXPECT_TRUE(platform.addWalls({kova::core::Line(kova::core::Point(0, 0), kova::core::Point(1, 1), 4)}));
     EXPECT_EQ((std::vector<std::string>{"confignetwork", "confignetwork", "addwalls", "addwalls"}), commands());
+}
+
+TEST_F(TessaroCorePlatformTest, TheImplementationsOwnOperationsGoThroughItsClient)
+{
+    const boost::shared_ptr<kova::robot_platforms::detail::TessaroCorePlatformImpl> impl =
+        boost::dynamic_pointer_cast<kova::robot_platforms::detail::TessaroCorePlatformImpl>(platform.getImpl());
+    ASSERT_TRUE(impl);
+    fake.answer("getmovementenable", FakeReply::result(statusCode(1)));
+    fake.answer("getrobotconfig", FakeReply::result(Json::Value("{\"a\":1}")));
+    fake.answer("getbinaryconfig", FakeReply::result(Json::Value("AAEC")));
+    fake.answer("updaterobotconfig", FakeReply::result(statusCode(1)));
+
+    EXPECT_TRUE(impl->createMovementController()->getMovementEnable());
+    EXPECT_TRUE(impl->createDiagnosisProvider());
+    EXPECT_EQ("{\"a\":1}", impl->getRobotConfig());
+    EXPECT_EQ("AAEC", impl->getBinaryConfig());
+    EXPECT_TRUE(impl->updateRobotConfig(parseJson(R"({"a":2})")));
+    EXPECT_EQ((std::vector<std::string>{"getmovementenable", "getrobotconfig", "getbinaryconfig", "updaterobotconfig"}),
+              commands());
 }
 
 TEST_F(TessaroCorePlatformTest, TheFirmwareUpdateOperationsSendTheirCommands)

@@ -93,10 +93,10 @@ public:
 private:
     void record(const std::string& tag, const error_code& code, const std::string& result)
     {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            entries_.push_back(Entry{tag, code, result});
-        }
+        // Notified under the lock: a waiter that sees the entry may end the test and destroy
+        // this object while the worker thread is still inside the notification.
+        std::lock_guard<std::mutex> lock(mutex_);
+        entries_.push_back(Entry{tag, code, result});
         changed_.notify_all();
     }
 
@@ -198,8 +198,8 @@ protected:
     void SetUp() override { client->connect(agent.url(), 0); }
 
     FakeAgent agent;
+    Completions completions; // outlives the client, whose worker records into it
     boost::shared_ptr<OpenClient> client = boost::make_shared<OpenClient>();
-    Completions completions;
 };
 
 TEST_F(TessaroHttpsClientTest, RepliesOnTheWireAreDecodedOnce)

@@ -19,8 +19,8 @@ namespace sr = features::system_resource;
 
 namespace {
 
-// The network mode that joins a network named by the option "ssid".
-const sr::NetworkMode kWifiStationMode = static_cast<sr::NetworkMode>(1);
+// The network mode whose options must name a network ("ssid").
+const sr::NetworkMode kModeWithSsid = static_cast<sr::NetworkMode>(1);
 
 // The sweep planner for one of the sweep operations: UnauthorizedRequestException located
 // at that operation when the platform has none.
@@ -427,7 +427,7 @@ bool TessaroCorePlatform::configureNetwork(sr::NetworkMode mode, const std::map<
                                            std::string>& options) const
 {
     const boost::shared_ptr<detail::TessaroCorePlatformImpl> platform = impl("configureNetwork");
-    if (mode == kWifiStationMode) {
+    if (mode == kModeWithSsid) {
         const std::map<std::string, std::string>::const_iterator ssid = options.find("ssid");
         if (ssid == options.end() || ssid->second.empty())
             return false;

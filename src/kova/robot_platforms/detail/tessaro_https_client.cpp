@@ -2,6 +2,7 @@
 
 #include <kova/system/serialization/buffer_stream_adaptor.h>
 
+#include <boost/asio/error.hpp>
 #include <boost/make_shared.hpp>
 
 namespace kova { namespace robot_platforms { namespace detail {
@@ -27,6 +28,7 @@ const char* const TessaroHttpsClient::kAcceptValue = "application/vnd.quorvik.cl
 
 TessaroHttpsClient::TessaroHttpsClient()
     : connection_(boost::make_shared<TessaroHttpsConnection>())
+    , connected_(false)
 {
 }
 
@@ -38,8 +40,11 @@ TessaroHttpsClient::~TessaroHttpsClient()
 
 void TessaroHttpsClient::connect(const std::string& host, int port)
 {
+    if (connected_)
+        return;
     connection_->setHost(host, port);
     connection_->start();
+    connected_ = true;
 }
 
 void TessaroHttpsClient::disconnect() { connection_->stop(); }
@@ -70,7 +75,7 @@ void TessaroHttpsClient::onResponse(VoidCompletion handler, const boost::system:
 void TessaroHttpsClient::sendRequest(const std::string& method, const std::string& path, const Json::Value& body,
                                      VoidCompletion handler)
 {
-    connection_->sendRequest(buildRequest(method, path, body),
+    send(buildRequest(method, path, body),
                              [handler](const boost::system::error_code& ec, const TessaroHttpsRequest& sent,
                                        const TessaroHttpsResponse& response) {
                                  onResponse(handler, ec, sent, response);
@@ -80,11 +85,19 @@ void TessaroHttpsClient::sendRequest(const std::string& method, const std::strin
 void TessaroHttpsClient::sendRequest(const std::string& method, const std::string& path, const MapPackage& body,
                                      Completion<bool> handler)
 {
-    connection_->sendRequest(buildRequest(method, path, body),
+    send(buildRequest(method, path, body),
                              [handler](const boost::system::error_code& ec, const TessaroHttpsRequest& sent,
                                        const TessaroHttpsResponse& response) {
                                  onResponse<bool>(handler, ec, sent, response);
                              });
+}
+
+void TessaroHttpsClient::send(const TessaroHttpsRequestPtr& request, TessaroHttpsConnection::Completion completion)
+{
+    if (connected_)
+        connection_->sendRequest(request, std::move(completion));
+    else
+        completion(boost::asio::error::operation_aborted, *request, TessaroHttpsResponse());
 }
 
 rest::Reply TessaroHttpsClient::replyOf(const boost::system::error_code& ec, const TessaroHttpsResponse& response)

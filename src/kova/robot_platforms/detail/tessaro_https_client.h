@@ -5,14 +5,17 @@
 #include <kova/robot_platforms/detail/tessaro_async_client.h>
 #include <kova/robot_platforms/detail/tessaro_https_connection.h>
 #include <kova/robot_platforms/objects/map_package.h>
+#include <kova/robot_platforms/objects/scheduled_task.h>
 
 #include <boost/noncopyable.hpp>
 #include <boost/shared_ptr.hpp>
 #include <boost/system/error_code.hpp>
 #include <json/value.h>
 
+#include <atomic>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kova { namespace robot_platforms { namespace detail {
 
@@ -20,19 +23,24 @@ namespace kova { namespace robot_platforms { namespace detail {
 // through the client's one TessaroHttpsConnection, made by `sendRequest` and answered by
 // `onResponse`, the decoder of the operation's result type.
 //
-// An operation encodes its arguments (rest::toJson, or json::toJson for the protocol forms),
-// puts any caller's text that goes into its path through rest::encodePath, and calls
-//   sendRequest(method, path, body, completion);   // completion: Completion<T> or VoidCompletion
+// An operation encodes its arguments with rest::toJson (the REST forms where a type has one,
+// the protocol forms otherwise), puts any caller's text that goes into its path through
+// rest::encodePath, and calls
+//   sendRequest(method, path, body, completion);   // Completion<T> (T deduced) or VoidCompletion
 // which returns at once; the completion runs later, exactly once, on the transport's worker
 // (or at once on the caller's thread for a request the connection fails before sending).
 // Request: method as given, URI "/tessaro/" + path, the one header "Accept", and the body
 // written by rest::writeBody (none for null, [] and {}) whatever the method. Reply: the
 // codes of rest/reply_decoding.h.
 //
+// The operations of the asynchronous client interface are to be added as public members (or
+// overrides, once the class derives from TessaroAsyncClient), each building its body and
+// path and calling one sendRequest; connect and disconnect are the plain forms so far.
+//
 // Thread-safety: operations may be called from any thread; the client keeps no state of its
 // own beyond the connection, which guards its table. Neither copied nor assigned; held by
 // boost::shared_ptr.
-class TessaroHttpsClient : private boost::noncopyable
+class TessaroHttpsClient : public TessaroAsyncClient
 {
 public:
     template <class T>
@@ -47,12 +55,172 @@ public:
     TessaroHttpsClient();
     // Stops the transport, which completes every request still pending with
     // operation_aborted.
-    virtual ~TessaroHttpsClient();
+    ~TessaroHttpsClient() override;
 
-    // Stores host and port for every URL and starts the transport; sends nothing.
+    // Stores host and port for every URL and starts the transport; sends nothing. A second
+    // call changes nothing. Operations before the first call complete at once with
+    // operation_aborted, as do those after disconnect.
     void connect(const std::string& host, int port);
     // Stops the transport, for good.
     void disconnect();
+
+    // The operations of the interface, each one request but for the refusals:
+    // startCalibration, stopCalibration and the three heartbeat operations throw
+    // UnauthorizedRequestException (empty message) with no request; startFirmwareUpgrade
+    // and getSystemResource complete at once with "unsupported command".
+    void getActionStage(const unsigned int& id, Completion<std::string> completion) override;
+    void getMapData(const kova::features::location_provider::MapType& type,
+            const kova::core::Rectangle& area,
+            const kova::features::location_provider::MapKind& kind,
+            Completion<kova::features::location_provider::Map> completion) override;
+    void setMapData(const kova::features::location_provider::Map& map,
+            const kova::features::location_provider::MapType& type,
+            const kova::features::location_provider::MapKind& kind, bool partially,
+            Completion<bool> completion) override;
+    void setMapAndPose(const kova::core::Pose& pose,
+            const kova::features::location_provider::Map& map,
+            const kova::features::location_provider::MapType& type,
+            const kova::features::location_provider::MapKind& kind, bool partially,
+            Completion<bool> completion) override;
+    void getKnownArea(const kova::features::location_provider::MapType& type,
+            const kova::features::location_provider::MapKind& kind,
+            Completion<kova::core::Rectangle> completion) override;
+    void clearMap(const kova::features::location_provider::MapKind& kind,
+            Completion<bool> completion) override;
+    void getLocation(Completion<kova::core::Location> completion) override;
+    void getPose(Completion<kova::core::Pose> completion) override;
+    void setPose(const kova::core::Pose& pose, Completion<bool> completion) override;
+    void getLocalization(Completion<bool> completion) override;
+    void setLocalization(bool value, Completion<bool> completion) override;
+    void getUpdate(kova::features::location_provider::MapKind kind,
+            Completion<bool> completion) override;
+    void setUpdate(bool value, kova::features::location_provider::MapKind kind,
+            Completion<bool> completion) override;
+    void getLocalizationQuality(Completion<int> completion) override;
+    void getAuxLocation(Completion<kova::features::location_provider::PointPDF> completion) override;
+    void getHomePose(Completion<kova::core::Pose> completion) override;
+    void setHomePose(kova::core::Pose pose, Completion<bool> completion) override;
+    void getAuxLocalizationStatus(kova::features::location_provider::AuxLocalizationSource source,
+            Completion<kova::features::location_provider::AuxLocalizationStatus> completion) override;
+    void getRemainingPath(const unsigned int& id,
+            Completion<kova::features::motion_planner::Path> completion) override;
+    void getRemainingMilestones(const unsigned int& id,
+            Completion<kova::features::motion_planner::Path> completion) override;
+    void getActionReason(const unsigned int& id, Completion<std::string> completion) override;
+    void getRuntime(const unsigned int& id, Completion<int> completion) override;
+    void getSweepTimeById(const unsigned int& id, Completion<int> completion) override;
+    void getSweepAreaById(const unsigned int& id, Completion<float> completion) override;
+    void sweepSpot(const kova::core::Location& location,
+            Completion<objects::MoveActionInfo> completion) override;
+    void moveTo(const std::vector<kova::core::Location>& points,
+            const kova::features::motion_planner::MoveOptions& options, float yaw,
+            Completion<objects::MoveActionInfo> completion) override;
+    void moveBy(const kova::core::Direction& direction,
+            const kova::features::motion_planner::MoveOptions& options,
+            Completion<objects::MoveActionInfo> completion) override;
+    void moveBy(float theta, const kova::features::motion_planner::MoveOptions& options,
+            Completion<objects::MoveActionInfo> completion) override;
+    void rotateTo(const kova::core::Rotation& rotation,
+            const kova::features::motion_planner::MoveOptions& options,
+            Completion<objects::MoveActionInfo> completion) override;
+    void rotate(const kova::core::Rotation& rotation,
+            const kova::features::motion_planner::MoveOptions& options,
+            Completion<objects::MoveActionInfo> completion) override;
+    void recoverLocalization(const kova::core::Rectangle& area,
+            const kova::features::motion_planner::RecoverLocalizationOptions& options,
+            Completion<objects::MoveActionInfo> completion) override;
+    void cancelAction(const unsigned int& id, VoidCompletion completion) override;
+    void getActionStatus(const unsigned int& id,
+            Completion<kova::core::ActionStatus> completion) override;
+    void getCurrentAction(Completion<objects::MoveActionInfo> completion) override;
+    void searchPath(const kova::core::Location& location,
+            Completion<kova::features::motion_planner::Path> completion) override;
+    void setMovementEnable(bool value, Completion<bool> completion) override;
+    void getMovementEnable(Completion<bool> completion) override;
+    void pauseAction(const unsigned int& id, VoidCompletion completion) override;
+    void resumeAction(const unsigned int& id, VoidCompletion completion) override;
+    void getSystemResource(Completion<objects::SystemResourceInfo> completion) override;
+    void getBatteryPercentage(Completion<int> completion) override;
+    void getBatteryIsCharging(Completion<bool> completion) override;
+    void getDCIsConnected(Completion<bool> completion) override;
+    void getPowerStatus(Completion<kova::features::system_resource::PowerStatus> completion) override;
+    void wakeUp(VoidCompletion completion) override;
+    void getBoardTemperature(Completion<int> completion) override;
+    void getVtmVersion(Completion<objects::TessaroVtmVersionInfo> completion) override;
+    void getLaserScan(Completion<kova::features::system_resource::LaserScan> completion) override;
+    void getDeviceInfo(Completion<kova::features::system_resource::DeviceInfo> completion) override;
+    void restartModule(kova::features::system_resource::RestartMode mode,
+            Completion<bool> completion) override;
+    void startCalibration(kova::features::system_resource::CalibrationType type,
+            VoidCompletion completion) override;
+    void stopCalibration(VoidCompletion completion) override;
+    void setSystemParameter(const std::string& param, const std::string& value,
+            Completion<bool> completion) override;
+    void getSystemParameter(const std::string& param, Completion<std::string> completion) override;
+    void getRobotHealth(Completion<kova::features::system_resource::BaseHealthInfo> completion) override;
+    void clearRobotHealth(int errorId, VoidCompletion completion) override;
+    void configNetwork(kova::features::system_resource::NetworkMode mode,
+            const std::map<std::string, std::string>& options,
+            Completion<bool> completion) override;
+    void getNetworkStatus(Completion<kova::features::system_resource::NetworkStatus> completion) override;
+    void startHeartBeat(int timeout, Completion<unsigned int> completion) override;
+    void refreshHeartBeat(unsigned int token, VoidCompletion completion) override;
+    void stopHeartBeat(unsigned int token, VoidCompletion completion) override;
+    void getBinaryConfig(Completion<std::string> completion) override;
+    void getRobotConfig(Completion<std::string> completion) override;
+    void updateRobotConfig(const Json::Value& config, Completion<bool> completion) override;
+    void getLines(kova::features::artifact_provider::ArtifactUsage usage,
+            Completion<std::vector<kova::core::Line>> completion) override;
+    void addLine(kova::features::artifact_provider::ArtifactUsage usage,
+            const kova::core::Line& line, Completion<bool> completion) override;
+    void addLines(kova::features::artifact_provider::ArtifactUsage usage,
+            const std::vector<kova::core::Line>& lines, Completion<bool> completion) override;
+    void removeLineById(kova::features::artifact_provider::ArtifactUsage usage, unsigned int id,
+            Completion<bool> completion) override;
+    void clearLines(kova::features::artifact_provider::ArtifactUsage usage,
+            Completion<bool> completion) override;
+    void moveLine(kova::features::artifact_provider::ArtifactUsage usage,
+            const kova::core::Line& line, Completion<bool> completion) override;
+    void moveLines(kova::features::artifact_provider::ArtifactUsage usage,
+            const std::vector<kova::core::Line>& lines, Completion<bool> completion) override;
+    void startSweep(Completion<objects::MoveActionInfo> completion) override;
+    void goHome(Completion<objects::MoveActionInfo> completion) override;
+    void getSensors(Completion<std::vector<kova::features::impact_sensor::ImpactSensorInfo>> completion) override;
+    void getSensorValues(Completion<std::map<int,
+            kova::features::impact_sensor::ImpactSensorValue>> completion) override;
+    void getSensorValues(const std::vector<int>& sensorIds,
+            Completion<std::vector<kova::features::impact_sensor::ImpactSensorValue>> completion) override;
+    void getSensorValue(int sensorId,
+            Completion<kova::features::impact_sensor::ImpactSensorValue> completion) override;
+    void getFirmwareInfo(Completion<objects::UpdateInfo> completion) override;
+    void startFirmwareUpdate(Completion<bool> completion) override;
+    void getFirmwareProgress(Completion<objects::UpdateProgress> completion) override;
+    void diagnosis(const std::string& command, const Json::Value& args,
+            Completion<Json::Value> completion) override;
+    void getRobotTrack(int count,
+            Completion<kova::features::motion_planner::Path> completion) override;
+    void getSweepArea(Completion<float> completion) override;
+    void voiceRespond(VoidCompletion completion) override;
+    void getStatistics(kova::features::statistics_provider::StatisticsOption option,
+            Completion<Json::Value> completion) override;
+    void startFirmwareUpgrade(const std::vector<unsigned char>& binary,
+            VoidCompletion completion) override;
+    void publishSensorData(const std::string& topic, const std::string& datatype,
+            const Json::Value& data, VoidCompletion completion) override;
+
+    // The agent service's scheduled tasks, under "api/device/0000/scheduled-tasks".
+    virtual void getScheduledTasks(Completion<std::vector<objects::ScheduledTask>> completion);
+    virtual void createScheduledTask(const objects::ScheduledTask& task, Completion<bool> completion);
+    virtual void getScheduledTask(int id, Completion<objects::ScheduledTask> completion);
+    // Answers the task as the service stored it.
+    virtual void updateScheduledTask(const objects::ScheduledTask& task,
+            Completion<objects::ScheduledTask> completion);
+    virtual void deleteScheduledTask(int id, Completion<bool> completion);
+
+    // The path of a line operation: `base`, then "wall" (usage 0) or "track" (usage 1),
+    // then "s" when `plural`; std::invalid_argument("usage") for any other usage.
+    static std::string artifactPath(const std::string& base,
+            kova::features::artifact_provider::ArtifactUsage usage, bool plural);
 
     // The request of an operation: method, URI "/tessaro/" + path (joined as they are), the
     // header "Accept" alone, and the body of `body` (rest::writeBody).
@@ -86,7 +254,12 @@ protected:
     static rest::Reply replyOf(const boost::system::error_code& ec, const TessaroHttpsResponse& response);
 
 private:
+    // Hands the request to the connection once connected; before that completes it at
+    // once with operation_aborted.
+    void send(const TessaroHttpsRequestPtr& request, TessaroHttpsConnection::Completion completion);
+
     boost::shared_ptr<TessaroHttpsConnection> connection_;
+    std::atomic<bool> connected_;
 };
 
 template <class T>
@@ -101,8 +274,7 @@ template <class T>
 void TessaroHttpsClient::sendRequest(const std::string& method, const std::string& path, const Json::Value& body,
                                      Completion<T> handler)
 {
-    TessaroHttpsRequestPtr request = buildRequest(method, path, body);
-    connection_->sendRequest(request, [handler](const boost::system::error_code& ec, const TessaroHttpsRequest& sent,
+    send(buildRequest(method, path, body), [handler](const boost::system::error_code& ec, const TessaroHttpsRequest& sent,
                                                 const TessaroHttpsResponse& response) {
         onResponse<T>(handler, ec, sent, response);
     });

@@ -275,6 +275,9 @@ void TessaroTcpConnection::handleExpiry(const boost::system::error_code& ec)
         boost::mutex::scoped_lock lock(mutex_);
         takeExpired(boost::chrono::steady_clock::now(), expired);
     }
+    std::sort(expired.begin(), expired.end(), [](const RequestContext& a, const RequestContext& b) {
+        return a.deadline < b.deadline;
+    });
     const TessaroTcpResponse none;
     for (const RequestContext& old : expired)
         complete(old, make_error_code(tessaro::connection_timeout), none);

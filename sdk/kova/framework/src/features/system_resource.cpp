@@ -90,7 +90,8 @@ void SystemResource::clearRobotHealth(int errorId) const
     require(impl_, "clearRobotHealth")->clearRobotHealth(errorId);
 }
 
-bool SystemResource::configureNetwork(system_resource::NetworkMode mode, const std::map<std::string, std::string>& options) const
+bool SystemResource::configureNetwork(system_resource::NetworkMode mode,
+                                      const std::map<std::string, std::string>& options) const
 {
     return require(impl_, "configureNetwork")->configureNetwork(mode, options);
 }

@@ -23,26 +23,6 @@ T readMember(const Json::Value& object, const char* key)
     return rest::fromJson<T>(json::member(object, key));
 }
 
-template <class T>
-Json::Value writeList(const std::vector<T>& values)
-{
-    Json::Value result(Json::arrayValue);
-    for (const T& value : values)
-        result.append(rest::toJson(value));
-    return result;
-}
-
-template <class T>
-std::vector<T> readList(const Json::Value& value)
-{
-    const Json::ArrayIndex size = json::listSize(value);
-    std::vector<T> result;
-    result.reserve(size);
-    for (Json::ArrayIndex i = 0; i < size; ++i)
-        result.push_back(rest::fromJson<T>(value[i]));
-    return result;
-}
-
 std::string startDate(const ScheduledTask& task)
 {
     return (boost::format("%1$04d-%2$02d-%3$02dT%4$02d:%5$02d:00Z") % task.year % task.month % task.day %
@@ -90,16 +70,6 @@ core::Line RestConverter<core::Line>::fromJson(const Json::Value& value)
 {
     const std::int32_t id = json::readInt(json::member(value, "id"));
     return core::Line(readMember<core::Point>(value, "startp"), readMember<core::Point>(value, "endp"), id);
-}
-
-Json::Value RestConverter<std::vector<core::Line>>::toJson(const std::vector<core::Line>& value)
-{
-    return writeList(value);
-}
-
-std::vector<core::Line> RestConverter<std::vector<core::Line>>::fromJson(const Json::Value& value)
-{
-    return readList<core::Line>(value);
 }
 
 Json::Value RestConverter<ImpactSensorValue>::toJson(const ImpactSensorValue& value)
@@ -169,16 +139,6 @@ ScheduledTask RestConverter<ScheduledTask>::fromJson(const Json::Value& value)
     result.maxWorkMinute = json::readInt(json::member(value, "maxWorkMinute"));
     readStartDate(json::readString(json::member(value, "startDate")), result);
     return result;
-}
-
-Json::Value RestConverter<std::vector<ScheduledTask>>::toJson(const std::vector<ScheduledTask>& value)
-{
-    return writeList(value);
-}
-
-std::vector<ScheduledTask> RestConverter<std::vector<ScheduledTask>>::fromJson(const Json::Value& value)
-{
-    return readList<ScheduledTask>(value);
 }
 
 }}}} // namespace kova::robot_platforms::detail::rest

@@ -9,6 +9,7 @@
 #include <kova/core/point.h>
 #include <kova/features/impact_sensor/impact_sensor_value.h>
 #include <kova/json/json_converter.h>
+#include <kova/json/json_reading.h>
 #include <kova/robot_platforms/objects/scheduled_task.h>
 #include <kova/robot_platforms/objects/tessaro_vtm_version_info.h>
 
@@ -36,6 +37,30 @@ T fromJson(const Json::Value& value)
     return RestConverter<T>::fromJson(value);
 }
 
+// Lists: an array of the elements' REST forms, in list order (an empty list is an empty
+// array); read with the list rule, so null, scalars and {} give an empty list.
+template <class T>
+struct RestListConverter
+{
+    static Json::Value toJson(const std::vector<T>& values)
+    {
+        Json::Value result(Json::arrayValue);
+        for (const T& value : values)
+            result.append(rest::toJson(value));
+        return result;
+    }
+
+    static std::vector<T> fromJson(const Json::Value& value)
+    {
+        const Json::ArrayIndex size = json::listSize(value);
+        std::vector<T> result;
+        result.reserve(size);
+        for (Json::ArrayIndex i = 0; i < size; ++i)
+            result.push_back(rest::fromJson<T>(value[i]));
+        return result;
+    }
+};
+
 #define KOVA_REST_CONVERTER(...)                                         \
     template <>                                                          \
     struct RestConverter<__VA_ARGS__>                                    \
@@ -48,8 +73,10 @@ T fromJson(const Json::Value& value)
 KOVA_REST_CONVERTER(core::Point)
 // {"id": int holding the segment id's 32 bits, "startp": point, "endp": point}
 KOVA_REST_CONVERTER(core::Line)
-// An array of line forms; read with the list rule (null, scalars and {} give no lines).
-KOVA_REST_CONVERTER(std::vector<core::Line>)
+template <>
+struct RestConverter<std::vector<core::Line>> : RestListConverter<core::Line>
+{
+};
 // The bare real of the value; the time is not carried and reads as 0.
 KOVA_REST_CONVERTER(features::impact_sensor::ImpactSensorValue)
 // An object with one bare value per sensor, named by the id in decimal. Read from an object
@@ -61,8 +88,10 @@ KOVA_REST_CONVERTER(objects::TessaroVtmVersionInfo)
 // {"id", "startDate": "YYYY-MM-DDTHH:MM:00Z", "enabled", "repeat", "task", "maxWorkMinute"}.
 // A start date that does not read as "%Y-%m-%dT%H:%M:%SZ" leaves the date fields 0.
 KOVA_REST_CONVERTER(objects::ScheduledTask)
-// An array of task forms; read with the list rule.
-KOVA_REST_CONVERTER(std::vector<objects::ScheduledTask>)
+template <>
+struct RestConverter<std::vector<objects::ScheduledTask>> : RestListConverter<objects::ScheduledTask>
+{
+};
 
 #undef KOVA_REST_CONVERTER
 

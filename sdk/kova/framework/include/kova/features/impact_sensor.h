@@ -23,7 +23,8 @@ public:
 
     bool getSensors(std::vector<impact_sensor::ImpactSensorInfo>& sensors) const;
     // False, `values` untouched, when the robot refuses the selection as invalid.
-    bool getSensorValues(const std::vector<int>& sensorIds, std::vector<impact_sensor::ImpactSensorValue>& values) const;
+    bool getSensorValues(const std::vector<int>& sensorIds,
+                         std::vector<impact_sensor::ImpactSensorValue>& values) const;
     // Every sensor's value by sensor id.
     bool getSensorValues(std::map<int, impact_sensor::ImpactSensorValue>& values) const;
     // False, `value` untouched, when the robot refuses the id as invalid.

@@ -40,7 +40,8 @@ public:
     system_resource::DeviceInfo getDeviceInfo() const;
     system_resource::BaseHealthInfo getRobotHealth() const;
     void clearRobotHealth(int errorId) const;
-    bool configureNetwork(system_resource::NetworkMode mode, const std::map<std::string, std::string>& options) const;
+    bool configureNetwork(system_resource::NetworkMode mode,
+                          const std::map<std::string, std::string>& options) const;
     system_resource::NetworkStatus getNetworkStatus() const;
     unsigned int startHeartBeat(int timeout) const;
     void refreshHeartBeat(unsigned int token) const;

@@ -8,10 +8,6 @@
 // Definition order is construction order; destruction runs in reverse, so the default
 // diagnosis manager releases its subscriptions while their topics still exist, and the
 // default log manager outlives everything that could log.
-//
-// Open slots, filled here when their classes land:
-// - between the event texts and tessaroTcpConnectionHandlerLogger: the agent platform's
-//   logger ("kova.robot_platforms.TessaroAgentPlatform").
 
 namespace kova { namespace system { namespace detail {
 
@@ -35,6 +31,7 @@ const std::string SWEEP_RELOCALIZATION("SWEEP_RELOCALIZATION");
 
 namespace kova { namespace system { namespace detail {
 
+util::Logger tessaroAgentPlatformLogger(std::string("kova.robot_platforms.TessaroAgentPlatform"));
 util::Logger tessaroTcpConnectionHandlerLogger(std::string("kova.robot_platforms.detail.TessaroTcpConnection"));
 util::Logger tessaroHttpsConnectionLogger(std::string("kova.robot_platforms.detail.TessaroHttpsConnection"));
 util::Logger tessaroHttpsConnectionHandlerLogger(std::string("kova.robot_platforms.detail.TessaroHttpsConnection"));

@@ -44,6 +44,9 @@ extern util::Logger tessaroTcpConnectionLogger;
 // The one object of the category "tessaro" (tessaro_category()).
 extern const robot_platforms::tessaro::tessaro_error_category tessaroErrorCategory;
 
+// "kova.robot_platforms.TessaroAgentPlatform": the agent platform's own; nothing logs on it.
+extern util::Logger tessaroAgentPlatformLogger;
+
 // "kova.robot_platforms.detail.TessaroTcpConnection" again: the connection's packet handler.
 // A logger of its own, so the handler's lines do not wait on the connection's logger.
 extern util::Logger tessaroTcpConnectionHandlerLogger;

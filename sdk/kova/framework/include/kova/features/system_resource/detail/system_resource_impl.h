@@ -46,7 +46,8 @@ public:
     virtual void startCalibration(system_resource::CalibrationType type) = 0;
     virtual system_resource::BaseHealthInfo getRobotHealth() = 0;
     virtual void clearRobotHealth(int errorId) = 0;
-    virtual bool configureNetwork(system_resource::NetworkMode mode, const std::map<std::string, std::string>& options) = 0;
+    virtual bool configureNetwork(system_resource::NetworkMode mode,
+                                  const std::map<std::string, std::string>& options) = 0;
     virtual system_resource::NetworkStatus getNetworkStatus() = 0;
     virtual unsigned int startHeartBeat(int timeout) = 0;
     virtual void refreshHeartBeat(unsigned int token) = 0;

@@ -1,0 +1,287 @@
+#include <kova/robot_platforms/detail/tessaro_https_client.h>
+
+#include <kova/json/core_value_converters.h>
+#include <kova/json/location_provider_converters.h>
+#include <kova/json/motion_planner_converters.h>
+#include <kova/robot_platforms/objects/map_record_converters.h>
+#include <kova/robot_platforms/objects/protocol_record_converters.h>
+
+// The operations of maps and localization, actions and motion: one request each, with the
+// arguments in the body whatever the method.
+
+namespace kova { namespace robot_platforms { namespace detail {
+
+using namespace features::location_provider;
+using features::motion_planner::MoveOptions;
+using features::motion_planner::Path;
+using objects::MoveActionInfo;
+
+namespace {
+
+// {"id": id}: the body of every request about a running action.
+Json::Value actionBody(unsigned int id)
+{
+    Json::Value body;
+    body["id"] = json::toJson<std::uint32_t>(id);
+    return body;
+}
+
+// {"angle": yaw, "options": options}: pitch and roll are not sent.
+Json::Value rotationBody(const core::Rotation& rotation, const MoveOptions& options)
+{
+    Json::Value body;
+    body["angle"] = rotation.yaw();
+    body["options"] = json::toJson(options);
+    return body;
+}
+
+const int kShortFormFlags = features::motion_planner::MoveOptionAppending | features::motion_planner::MoveOptionMilestone;
+
+// The full form when the options hold a flag beyond appending and milestone or a speed
+// ratio; otherwise the two flags as bools beside the points.
+Json::Value moveToBody(const std::vector<core::Location>& points, const MoveOptions& options, float yaw)
+{
+    Json::Value body;
+    body["points"] = json::toJson(points);
+    if ((options.flags & ~kShortFormFlags) != 0 || options.speed_ratio) {
+        body["options"] = json::toJson(options);
+        body["yaw"] = json::toJson(yaw);
+    } else {
+        body["appending"] = (options.flags & features::motion_planner::MoveOptionAppending) != 0;
+        body["ismilestone"] = (options.flags & features::motion_planner::MoveOptionMilestone) != 0;
+    }
+    return body;
+}
+
+} // namespace
+
+void TessaroHttpsClient::getActionStage(const unsigned int& id, Completion<std::string> completion)
+{
+    sendRequest<std::string>("GET", "sweep/stage", actionBody(id), completion);
+}
+
+void TessaroHttpsClient::getMapData(const MapType& type, const core::Rectangle& area, const MapKind& kind,
+        Completion<Map> completion)
+{
+    sendRequest<Map>("GET", "locationprovider/map", json::toJson(MapPackage(type, area, kind)), completion);
+}
+
+void TessaroHttpsClient::setMapData(const Map& map, const MapType& type, const MapKind& kind, bool partially,
+        Completion<bool> completion)
+{
+    sendRequest("POST", "locationprovider/map", MapPackage(map, type, kind, partially), completion);
+}
+
+void TessaroHttpsClient::setMapAndPose(const core::Pose& pose, const Map& map, const MapType& type,
+        const MapKind& kind, bool partially, Completion<bool> completion)
+{
+    Json::Value body;
+    body[0] = json::toJson(MapPackage(map, type, kind, partially));
+    body[1] = json::toJson(pose);
+    sendRequest<bool>("POST", "locationprovider/mapandpose", body, completion);
+}
+
+void TessaroHttpsClient::getKnownArea(const MapType& type, const MapKind& kind, Completion<core::Rectangle> completion)
+{
+    sendRequest<core::Rectangle>("GET", "locationprovider/knownarea", json::toJson(MapPackage(type, kind)), completion);
+}
+
+void TessaroHttpsClient::clearMap(const MapKind& kind, Completion<bool> completion)
+{
+    sendRequest<bool>("DELETE", "locationprovider/map", json::toJson(kind), completion);
+}
+
+void TessaroHttpsClient::getLocation(Completion<core::Location> completion)
+{
+    sendRequest<core::Location>("GET", "locationprovider/location", Json::Value(), completion);
+}
+
+void TessaroHttpsClient::getPose(Completion<core::Pose> completion)
+{
+    sendRequest<core::Pose>("GET", "locationprovider/pose", Json::Value(), completion);
+}
+
+void TessaroHttpsClient::setPose(const core::Pose& pose, Completion<bool> completion)
+{
+    sendRequest<bool>("POST", "locationprovider/pose", json::toJson(pose), completion);
+}
+
+void TessaroHttpsClient::getLocalization(Completion<bool> completion)
+{
+    sendRequest<bool>("GET", "locationprovider/maplocalization", Json::Value(), completion);
+}
+
+void TessaroHttpsClient::setLocalization(bool value, Completion<bool> completion)
+{
+    sendRequest<bool>("PUT", "locationprovider/maplocalization", Json::Value(value), completion);
+}
+
+void TessaroHttpsClient::getUpdate(MapKind kind, Completion<bool> completion)
+{
+    sendRequest<bool>("GET", "locationprovider/mapupdate", json::toJson(kind), completion);
+}
+
+void TessaroHttpsClient::setUpdate(bool value, MapKind kind, Completion<bool> completion)
+{
+    Json::Value body;
+    body["kind"] = json::toJson(kind);
+    body["value"] = value;
+    sendRequest<bool>("PUT", "locationprovider/mapupdate", body, completion);
+}
+
+void TessaroHttpsClient::getLocalizationQuality(Completion<int> completion)
+{
+    sendRequest<int>("GET", "locationprovider/localizationquality", Json::Value(), completion);
+}
+
+void TessaroHttpsClient::getAuxLocation(Completion<PointPDF> completion)
+{
+    sendRequest<PointPDF>("GET", "locationprovider/auxlocation", Json::Value(), completion);
+}
+
+void TessaroHttpsClient::getHomePose(Completion<core::Pose> completion)
+{
+    sendRequest<core::Pose>("GET", "locationprovider/homepose", Json::Value(), completion);
+}
+
+void TessaroHttpsClient::setHomePose(core::Pose pose, Completion<bool> completion)
+{
+    sendRequest<bool>("PUT", "locationprovider/sethomepose", json::toJson(pose), completion);
+}
+
+void TessaroHttpsClient::getAuxLocalizationStatus(AuxLocalizationSource source,
+        Completion<AuxLocalizationStatus> completion)
+{
+    Json::Value body;
+    body["source"] = json::toJson(source);
+    sendRequest<AuxLocalizationStatus>("GET", "locationprovider/aux_localization_status", body, completion);
+}
+
+void TessaroHttpsClient::getRemainingPath(const unsigned int& id, Completion<Path> completion)
+{
+    sendRequest<Path>("GET", "action/remainingpath", actionBody(id), completion);
+}
+
+void TessaroHttpsClient::getRemainingMilestones(const unsigned int& id, Completion<Path> completion)
+{
+    sendRequest<Path>("GET", "action/remainingmilestones", actionBody(id), completion);
+}
+
+void TessaroHttpsClient::getActionReason(const unsigned int& id, Completion<std::string> completion)
+{
+    sendRequest<std::string>("GET", "action/reason", actionBody(id), completion);
+}
+
+void TessaroHttpsClient::getRuntime(const unsigned int& id, Completion<int> completion)
+{
+    sendRequest<int>("GET", "action/runtime", actionBody(id), completion);
+}
+
+void TessaroHttpsClient::getSweepTimeById(const unsigned int& id, Completion<int> completion)
+{
+    sendRequest<int>("GET", "action/sweeptimebyid", actionBody(id), completion);
+}
+
+void TessaroHttpsClient::getSweepAreaById(const unsigned int& id, Completion<float> completion)
+{
+    sendRequest<float>("GET", "action/sweepareabyid", actionBody(id), completion);
+}
+
+void TessaroHttpsClient::sweepSpot(const core::Location& location, Completion<MoveActionInfo> completion)
+{
+    Json::Value body;
+    body["point"] = json::toJson(location);
+    sendRequest<MoveActionInfo>("POST", "motionplanner/sweepspot", body, completion);
+}
+
+void TessaroHttpsClient::moveTo(const std::vector<core::Location>& points, const MoveOptions& options, float yaw,
+        Completion<MoveActionInfo> completion)
+{
+    sendRequest<MoveActionInfo>("POST", "motionplanner/movetoaction", moveToBody(points, options, yaw), completion);
+}
+
+void TessaroHttpsClient::moveBy(const core::Direction& direction, const MoveOptions& options,
+        Completion<MoveActionInfo> completion)
+{
+    Json::Value body;
+    body["direction"] = json::toJson(direction);
+    body["options"] = json::toJson(options);
+    sendRequest<MoveActionInfo>("PUT", "motionplanner/movebyaction", body, completion);
+}
+
+void TessaroHttpsClient::moveBy(float theta, const MoveOptions& options, Completion<MoveActionInfo> completion)
+{
+    Json::Value body;
+    body["options"] = json::toJson(options);
+    body["theta"] = json::toJson(theta);
+    sendRequest<MoveActionInfo>("PUT", "motionplanner/movebyaction", body, completion);
+}
+
+void TessaroHttpsClient::rotateTo(const core::Rotation& rotation, const MoveOptions& options,
+        Completion<MoveActionInfo> completion)
+{
+    sendRequest<MoveActionInfo>("PUT", "motionplanner/rotatetoaction", rotationBody(rotation, options), completion);
+}
+
+void TessaroHttpsClient::rotate(const core::Rotation& rotation, const MoveOptions& options,
+        Completion<MoveActionInfo> completion)
+{
+    sendRequest<MoveActionInfo>("POST", "motionplanner/rotateaction", rotationBody(rotation, options), completion);
+}
+
+void TessaroHttpsClient::recoverLocalization(const core::Rectangle& area,
+        const features::motion_planner::RecoverLocalizationOptions& options, Completion<MoveActionInfo> completion)
+{
+    Json::Value body;
+    body["area"] = json::toJson(area);
+    body["options"] = json::toJson(options);
+    sendRequest<MoveActionInfo>("POST", "motionplanner/localizationrecoveryaction", body, completion);
+}
+
+void TessaroHttpsClient::cancelAction(const unsigned int& id, VoidCompletion completion)
+{
+    sendRequest("PUT", "action/cancellation", actionBody(id), completion);
+}
+
+void TessaroHttpsClient::getActionStatus(const unsigned int& id, Completion<core::ActionStatus> completion)
+{
+    sendRequest<core::ActionStatus>("GET", "action/status", actionBody(id), completion);
+}
+
+void TessaroHttpsClient::getCurrentAction(Completion<MoveActionInfo> completion)
+{
+    sendRequest<MoveActionInfo>("GET", "motionplanner/currentaction", Json::Value(), completion);
+}
+
+void TessaroHttpsClient::searchPath(const core::Location& location, Completion<Path> completion)
+{
+    sendRequest<Path>("GET", "motionplanner/path", json::toJson(location), completion);
+}
+
+void TessaroHttpsClient::setMovementEnable(bool value, Completion<bool> completion)
+{
+    sendRequest<bool>("GET", "motionplanner/setmovementenable", Json::Value(value), completion);
+}
+
+void TessaroHttpsClient::getMovementEnable(Completion<bool> completion)
+{
+    sendRequest<bool>("GET", "motionplanner/getmovementenable", Json::Value(), completion);
+}
+
+void TessaroHttpsClient::pauseAction(const unsigned int& id, VoidCompletion completion)
+{
+    sendRequest("PUT", "action/pause", actionBody(id), completion);
+}
+
+void TessaroHttpsClient::resumeAction(const unsigned int& id, VoidCompletion completion)
+{
+    sendRequest("PUT", "action/resumption", actionBody(id), completion);
+}
+
+// The agent serves no combined read: the four dedicated reads stand in for it.
+void TessaroHttpsClient::getSystemResource(Completion<objects::SystemResourceInfo> completion)
+{
+    completion(tessaro::make_error_code(tessaro::unsupported_command), objects::SystemResourceInfo());
+}
+
+}}} // namespace kova::robot_platforms::detail
