@@ -2,6 +2,7 @@
 #include <kova/robot_platforms/detail/tessaro_agent_system_resource_impl.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
 
+#include "depth_frame_sample.h"
 #include "support/fake_agent.h"
 #include "support/json_text.h"
 
@@ -91,14 +92,7 @@ TEST_F(AgentSystemResourceTest, HeartbeatsAndFirmwareAreRefusedAtOnce)
 TEST_F(AgentSystemResourceTest, DepthFramesWithin1000MsArePublishedUnderTheTopicPath)
 {
     agent.respond([](const kova_test::AgentRequest&) { return AgentReply::ok(); });
-    DepthCameraFrame frame;
-    frame.minDepth = 0.5f;
-    frame.maxDepth = 5.0f;
-    frame.minAngle = -0.5f;
-    frame.maxAngle = 0.5f;
-    frame.width = 2;
-    frame.height = 1;
-    frame.depths = {1.0f, 2.0f};
+    const DepthCameraFrame frame = kova_agent_test::sampleDepthFrame();
     now = 10000;
     resource.publishDepthCamFrame(3, frame);
     now = 10900;
