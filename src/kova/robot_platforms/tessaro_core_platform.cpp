@@ -1,7 +1,7 @@
 #include <kova/robot_platforms/tessaro_core_platform.h>
 
-#include <kova/robot_platforms/detail/tessaro_action_factory.h>
 #include <kova/robot_platforms/detail/layered_map_conversion.h>
+#include <kova/robot_platforms/detail/tessaro_action_factory.h>
 #include <kova/robot_platforms/detail/tessaro_core_platform_impl.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
