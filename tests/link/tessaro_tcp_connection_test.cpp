@@ -515,7 +515,9 @@ TEST(TessaroTcpConnectionFailure, EveryRequestGetsTheFirstCause)
 
 // A peer that accepts and never reads: once the kernel's buffers are full, the bytes not yet
 // written stay within the bound, requests past it fail at once with nothing queued, and the
-// requests queued before are completed once when the link ends.
+// requests queued before are completed once when the link ends. The I/O thread may still
+// write between two sends, so a refusal may be followed by a request that fits again: a
+// refusal is checked against the bytes unwritten just before its send, which only shrink.
 TEST(TessaroTcpConnectionSendBound, RequestsPastTheBoundFailAtOnce)
 {
     boost::asio::io_context io;
@@ -532,6 +534,7 @@ TEST(TessaroTcpConnectionSendBound, RequestsPastTheBoundFailAtOnce)
     std::size_t refused = 0;
     while (refused < 4 && sent < 1000) {
         const TessaroTcpRequestPtr r = request("load " + std::to_string(sent++), args);
+        const std::size_t unwrittenBefore = connection->queuedBytes();
         connection->sendRequest(r, outcomes.completion());
         const std::vector<Outcome> got = outcomes.get();
         ASSERT_LE(connection->queuedBytes(), bound);
@@ -539,15 +542,13 @@ TEST(TessaroTcpConnectionSendBound, RequestsPastTheBoundFailAtOnce)
             ASSERT_EQ(got.size(), refused + 1); // completed before sendRequest returned
             EXPECT_EQ(got.back().ec, boost::asio::error::no_buffer_space);
             EXPECT_EQ(got.back().command, r->command());
+            EXPECT_GT(unwrittenBefore + args["padding"].asString().size(), bound) << "refused within the bound";
             ++refused;
         } else {
             EXPECT_EQ(r.use_count(), 1); // the pending request does not keep its arguments
         }
     }
     ASSERT_EQ(refused, 4u);
-    const std::vector<Outcome> before = outcomes.get();
-    for (std::size_t i = 0; i < before.size(); ++i)
-        EXPECT_EQ(before[i].command, "load " + std::to_string(sent - before.size() + i)) << "refused in a row";
     connection->disconnect();
     ASSERT_TRUE(outcomes.waitFor(sent));
     connection->joinIoThread();

@@ -93,6 +93,11 @@ TEST_F(DiagnosisPublisherLogAppenderTest, ConfiguredLinesAreReadThroughTheDiagno
     read["readMultipleMessages"] = true;
     const Json::Value answer = service->invoke("subscription/read", read);
     LogManager::getDefault()->clearAppenders();
+    // The service outlives the test: a subscription left behind would keep these lines for
+    // the next run of this test in the same process.
+    Json::Value unsubscribe;
+    unsubscribe["subscriptionId"] = read["subscriptionId"];
+    EXPECT_EQ("success", service->invoke("subscription/unsubscribe", unsubscribe)["result"].asString());
 
     ASSERT_EQ(1u, answer["response"].size()) << compactJson(answer);
     EXPECT_EQ(R"({"logLevel":2,"logMessage":"hello 5","logSource":"kova.test.publisher"})",

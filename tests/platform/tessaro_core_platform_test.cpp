@@ -17,6 +17,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -125,9 +126,16 @@ TEST(TessaroCorePlatformHandleTest, AnEmptyPlatformServesOnlyTheVersion)
     }
 }
 
-// Threads of this process, from /proc/self/task.
+// Threads of this process, from /proc/self/task. A thread is started and joined once before
+// the first count: ThreadSanitizer's runtime starts a helper thread of its own beside the
+// process's first thread, which would otherwise count as one the client left behind.
 std::size_t threadCount()
 {
+    static const bool runtimeThreadsStarted = []() {
+        std::thread([]() {}).join();
+        return true;
+    }();
+    (void)runtimeThreadsStarted;
     std::size_t count = 0;
     for (auto it = std::filesystem::directory_iterator("/proc/self/task"); it != std::filesystem::directory_iterator();
          ++it)
