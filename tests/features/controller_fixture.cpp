@@ -46,16 +46,6 @@ void RecordingClient::rotate(const kova::core::Rotation& rotation, const mp::Mov
     TessaroTcpClient::rotate(rotation, options, completion);
 }
 
-Json::Value actionRecord(unsigned int id, const std::string& name, int type)
-{
-    Json::Value record;
-    record["timestamp"] = 1700000000;
-    record["id"] = id;
-    record["action_name"] = name;
-    record["action_type"] = type;
-    return record;
-}
-
 namespace {
 
 // The result of every command that the motion features send.

@@ -7,6 +7,7 @@
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 
 #include "support/connected_client.h"
+#include "support/controller_records.h"
 
 #include <json/value.h>
 
@@ -43,9 +44,6 @@ public:
 
     RecordedMotion last;
 };
-
-// An action record as the controller sends it.
-Json::Value actionRecord(unsigned int id, const std::string& name, int type);
 
 class ControllerFixture : public ConnectedClientFixture<RecordingClient>
 {
