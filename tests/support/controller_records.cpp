@@ -14,6 +14,14 @@ Json::Value actionRecord(unsigned int id, const std::string& name, int type)
     return record;
 }
 
+Json::Value withUsage(const char* key, const Json::Value& value, const char* usage)
+{
+    Json::Value args;
+    args[key] = value;
+    args["usage"] = usage;
+    return args;
+}
+
 Json::Value mapPackageRecord(const kova::features::location_provider::Map& map, int type, int kind, bool partially)
 {
     Json::Value package;
