@@ -1,10 +1,10 @@
 #include <kova/robot_platforms/tessaro_agent_platform.h>
 
 #include <kova/robot_platforms/detail/layered_map_conversion.h>
+#include <kova/robot_platforms/detail/platform_guards.h>
 #include <kova/robot_platforms/detail/tessaro_action_factory.h>
 #include <kova/robot_platforms/detail/tessaro_agent_platform_impl.h>
 #include <kova/robot_platforms/detail/tessaro_https_client.h>
-#include <kova/robot_platforms/tessaro_exceptions.h>
 #include <kova/system/detail/require_impl.h>
 
 #include <boost/make_shared.hpp>
@@ -12,26 +12,6 @@
 #include <utility>
 
 namespace kova { namespace robot_platforms {
-
-namespace {
-
-// The network mode that joins a network named by the option "ssid".
-const features::system_resource::NetworkMode kWifiStationMode = static_cast<features::system_resource::NetworkMode>(1);
-
-// The sweep planner for one of the sweep operations: UnauthorizedRequestException located
-// at that operation when the platform has none.
-features::SweepMotionPlanner requireSweepPlanner(const features::SweepMotionPlanner& planner, const char* function,
-                                                 int line)
-{
-    if (!planner) {
-        UnauthorizedRequestException refused("Unauthorized request");
-        refused.setLocation(__FILE__, function, line);
-        throw refused;
-    }
-    return planner;
-}
-
-} // namespace
 
 TessaroAgentPlatform::TessaroAgentPlatform(boost::shared_ptr<detail::TessaroAgentPlatformImpl> impl)
     : impl_(std::move(impl))
@@ -400,11 +380,8 @@ void TessaroAgentPlatform::clearRobotHealth(int errorId) const
 bool TessaroAgentPlatform::configureNetwork(features::system_resource::NetworkMode mode, const std::map<std::string, std::string>& options) const
 {
     const boost::shared_ptr<detail::TessaroAgentPlatformImpl> platform = impl("configureNetwork");
-    if (mode == kWifiStationMode) {
-        const std::map<std::string, std::string>::const_iterator ssid = options.find("ssid");
-        if (ssid == options.end() || ssid->second.empty())
-            return false;
-    }
+    if (!detail::networkOptionsAccepted(mode, options))
+        return false;
     return platform->getSystemResource().configureNetwork(mode, options);
 }
 
@@ -435,29 +412,29 @@ void TessaroAgentPlatform::voiceRespond() const
 
 actions::SweepMoveAction TessaroAgentPlatform::startSweep() const
 {
-    return requireSweepPlanner(impl("startSweep")->getSweepMotionPlanner(),
-                               "kova::robot_platforms::TessaroAgentPlatform::startSweep", __LINE__)
+    return detail::requireSweepPlanner(impl("startSweep")->getSweepMotionPlanner(), __FILE__,
+                                       "kova::robot_platforms::TessaroAgentPlatform::startSweep", __LINE__)
         .startSweep();
 }
 
 actions::SweepMoveAction TessaroAgentPlatform::sweepSpot(const core::Location& location) const
 {
-    return requireSweepPlanner(impl("sweepSpot")->getSweepMotionPlanner(),
-                               "kova::robot_platforms::TessaroAgentPlatform::sweepSpot", __LINE__)
+    return detail::requireSweepPlanner(impl("sweepSpot")->getSweepMotionPlanner(), __FILE__,
+                                       "kova::robot_platforms::TessaroAgentPlatform::sweepSpot", __LINE__)
         .sweepSpot(location);
 }
 
 actions::MoveAction TessaroAgentPlatform::goHome() const
 {
-    return requireSweepPlanner(impl("goHome")->getSweepMotionPlanner(),
-                               "kova::robot_platforms::TessaroAgentPlatform::goHome", __LINE__)
+    return detail::requireSweepPlanner(impl("goHome")->getSweepMotionPlanner(), __FILE__,
+                                       "kova::robot_platforms::TessaroAgentPlatform::goHome", __LINE__)
         .goHome();
 }
 
 float TessaroAgentPlatform::getSweepArea() const
 {
-    return requireSweepPlanner(impl("getSweepArea")->getSweepMotionPlanner(),
-                               "kova::robot_platforms::TessaroAgentPlatform::getSweepArea", __LINE__)
+    return detail::requireSweepPlanner(impl("getSweepArea")->getSweepMotionPlanner(), __FILE__,
+                                       "kova::robot_platforms::TessaroAgentPlatform::getSweepArea", __LINE__)
         .getSweepArea();
 }
 
