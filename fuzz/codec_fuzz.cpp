@@ -5,10 +5,10 @@
 #include <kova/system/util/base64.h>
 #include <kova/system/util/rle.h>
 
+#include "fuzz_support.h"
+
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,11 +19,7 @@ using namespace kova::system::util;
 using kova::system::serialization::BufferStreamAdaptor;
 using Bytes = std::vector<std::uint8_t>;
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using kova_fuzz::check;
 
 int decompress(const Bytes& block, Bytes& out)
 {
@@ -89,11 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 1)
         return 0;
-    static const bool quiet = [] {
-        std::cerr.setstate(std::ios::failbit);   // decodeBase64's diagnostics
-        return true;
-    }();
-    (void)quiet;
+    kova_fuzz::quietStandardError();
     const std::uint8_t mode = data[0];
     const Bytes rest(data + 1, data + size);
     switch (mode % 5) {

@@ -5,14 +5,12 @@
 #include <kova/system/util/path_utils.h>
 #include <kova/system/util/units.h>
 
+#include "fuzz_support.h"
+
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
-
-#include <json/reader.h>
 
 namespace {
 
@@ -20,11 +18,7 @@ namespace units = kova::system::util::units;
 namespace config = kova::system::config;
 namespace util = kova::system::util;
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using kova_fuzz::check;
 
 bool sameFloat(float a, float b)
 {
@@ -49,11 +43,8 @@ void checkUnits(const std::string& text)
 
 void checkJson(const std::string& text)
 {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value node;
-    std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &node, &errors))
+    if (!kova_fuzz::parseJson(text.data(), text.data() + text.size(), node))
         return;
     config::NoiseThresholdConfig record;
     record.noiseThreshold = 3;

@@ -5,11 +5,9 @@
 #include <kova/message/topic_manager.h>
 #include <kova/system/util/diagnosis_manager.h>
 
-#include <json/reader.h>
+#include "fuzz_support.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace {
@@ -50,11 +48,7 @@ Json::Value assembled(const std::uint8_t* data, std::size_t size)
     return args;
 }
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using kova_fuzz::check;
 
 } // namespace
 
@@ -67,10 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         args = assembled(data + 1, size - 1);
     } else {
         const char* text = reinterpret_cast<const char*>(data);
-        Json::CharReaderBuilder builder;
-        const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        std::string errors;
-        if (!reader->parse(text + 1, text + size, &args, &errors))
+        if (!kova_fuzz::parseJson(text + 1, text + size, args))
             return 0;
     }
 

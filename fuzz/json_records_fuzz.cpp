@@ -13,11 +13,9 @@
 #include <kova/robot_platforms/objects/protocol_record_converters.h>
 #include <kova/system/util/diagnosis/diagnosis_protocol.h>
 
-#include <json/reader.h>
+#include "fuzz_support.h"
 
 #include <cstdint>
-#include <iostream>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -90,11 +88,7 @@ const std::size_t kReaderCount = sizeof(kReaders) / sizeof(kReaders[0]);
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool quiet = [] {
-        std::cerr.setstate(std::ios::failbit); // decodeBase64's diagnostics
-        return true;
-    }();
-    (void)quiet;
+    kova_fuzz::quietStandardError();
     if (size == 0)
         return 0;
     const char* text = reinterpret_cast<const char*>(data + 1);
@@ -105,11 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         readAndRewrite<std::vector<std::uint8_t>>(Json::Value(std::string(text, length)));
         return 0;
     }
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value value;
-    std::string errors;
-    if (reader->parse(text, text + length, &value, &errors))
+    if (kova_fuzz::parseJson(text, text + length, value))
         kReaders[choice](value);
     return 0;
 }

@@ -6,13 +6,14 @@
 // packet, also go into the envelope and status decoding.
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
 
+#include "fuzz_support.h"
+
 #include <boost/make_shared.hpp>
 #include <json/reader.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -27,11 +28,7 @@ using kova::robot_platforms::detail::TessaroTcpResponsePtr;
 const std::uint32_t kFirstId = 1;
 const int kRequests = 4;
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using kova_fuzz::check;
 
 void answerRequests(const std::uint8_t* data, std::size_t size)
 {

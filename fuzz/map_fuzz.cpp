@@ -8,11 +8,9 @@
 #include <kova/robot_platforms/objects/map_record_converters.h>
 #include <kova/system/serialization/buffer_stream_adaptor.h>
 
-#include <json/reader.h>
+#include "fuzz_support.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -78,11 +76,8 @@ void readJson(const Json::Value& value)
 void readJsonText(const std::uint8_t* data, std::size_t size)
 {
     const char* text = reinterpret_cast<const char*>(data);
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value value;
-    std::string errors;
-    if (!reader->parse(text, text + size, &value, &errors))
+    if (!kova_fuzz::parseJson(text, text + size, value))
         return;
     readJson<kova::features::location_provider::BitmapMap>(value);
     readJson<kova::features::location_provider::PointsMap>(value);
@@ -105,16 +100,13 @@ void roundTrip(std::vector<std::uint8_t>& input)
     deriveGrid(mapOf(first));
     std::vector<std::uint8_t> written;
     BufferStreamAdaptor out(written);
-    if (!first.writeToStream(out))
-        std::abort();
+    kova_fuzz::check(first.writeToStream(out));
     T second;
     BufferStreamAdaptor again(written);
-    if (!second.readFromStream(again) || !again.endOfStream())
-        std::abort();
+    kova_fuzz::check(second.readFromStream(again) && again.endOfStream());
     std::vector<std::uint8_t> rewritten;
     BufferStreamAdaptor out2(rewritten);
-    if (!second.writeToStream(out2) || rewritten != written)
-        std::abort();
+    kova_fuzz::check(second.writeToStream(out2) && rewritten == written);
 }
 
 } // namespace

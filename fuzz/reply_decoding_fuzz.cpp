@@ -5,13 +5,10 @@
 #include <kova/robot_platforms/detail/tessaro_response_decoding.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
 
-#include <json/reader.h>
+#include "fuzz_support.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,11 +19,7 @@ namespace core = kova::core;
 namespace detail = kova::robot_platforms::detail;
 namespace objects = kova::robot_platforms::detail::objects;
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using kova_fuzz::check;
 
 template <class T>
 void decodeAs(const Json::Value& result)
@@ -87,19 +80,12 @@ const std::size_t kDecoderCount = sizeof(kDecoders) / sizeof(kDecoders[0]);
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool quiet = [] {
-        std::cerr.setstate(std::ios::failbit); // decodeBase64's diagnostics
-        return true;
-    }();
-    (void)quiet;
+    kova_fuzz::quietStandardError();
     if (size == 0)
         return 0;
     const char* text = reinterpret_cast<const char*>(data + 1);
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value result;
-    std::string errors;
-    if (reader->parse(text, text + size - 1, &result, &errors))
+    if (kova_fuzz::parseJson(text, text + size - 1, result))
         kDecoders[data[0] % kDecoderCount](result);
     return 0;
 }

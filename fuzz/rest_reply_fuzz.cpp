@@ -4,8 +4,9 @@
 #include <kova/robot_platforms/detail/rest/strptime.h>
 #include <kova/robot_platforms/detail/tessaro_https_client.h>
 
+#include "fuzz_support.h"
+
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -29,14 +30,7 @@ void parseDate(const std::uint8_t* data, std::size_t size)
     const std::string format(nul ? nul + 1 : begin, begin + size);
     std::tm tm = std::tm();
     const char* end = rest::strptime(text.c_str(), format.c_str(), &tm);
-    if (end && (end < text.c_str() || end > text.c_str() + text.size()))
-        std::abort();
-}
-
-void checkOnce(int calls)
-{
-    if (calls != 1)
-        std::abort();
+    kova_fuzz::check(!end || (end >= text.c_str() && end <= text.c_str() + text.size()));
 }
 
 template <class T>
@@ -45,7 +39,7 @@ void decode(const TessaroHttpsResponse& response)
     int calls = 0;
     TessaroHttpsClient::onResponse<T>([&calls](const boost::system::error_code&, T) { ++calls; },
                                       boost::system::error_code(), TessaroHttpsRequest(), response);
-    checkOnce(calls);
+    kova_fuzz::check(calls == 1);
 }
 
 void decodeVoid(const TessaroHttpsResponse& response)
@@ -53,7 +47,7 @@ void decodeVoid(const TessaroHttpsResponse& response)
     int calls = 0;
     TessaroHttpsClient::onResponse([&calls](const boost::system::error_code&) { ++calls; },
                                    boost::system::error_code(), TessaroHttpsRequest(), response);
-    checkOnce(calls);
+    kova_fuzz::check(calls == 1);
 }
 
 typedef void (*Decoder)(const TessaroHttpsResponse&);

@@ -2,6 +2,7 @@
 #include <kova/robot_platforms/detail/tessaro_agent_system_resource_impl.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
 
+#include "depth_frame_sample.h"
 #include "support/fake_agent.h"
 #include "support/json_text.h"
 
@@ -73,6 +74,30 @@ TEST_F(AgentSystemResourceTest, HttpStatusesReachTheCallerAsTheirExceptions)
     EXPECT_EQ((std::vector<std::string>{"/tessaro/systemresource/dc", "/tessaro/systemresource/powerstatus"}), targets());
 }
 
+// A client whose agent does not know the power status either.
+class NoPowerStatusClient : public TessaroHttpsClient
+{
+public:
+    void getPowerStatus(Completion<kova::features::system_resource::PowerStatus> completion) override
+    {
+        completion(kova::robot_platforms::tessaro::make_error_code(kova::robot_platforms::tessaro::unsupported_command),
+                   kova::features::system_resource::PowerStatus());
+    }
+};
+
+// The fallback asks the combined read, which the agent lacks: it fails at once rather
+// than waiting out its time limit.
+TEST(AgentSystemResourceFallback, PowerStatusWithoutEitherReadIsUnsupported)
+{
+    kova_test::FakeAgent agent;
+    const auto client = boost::make_shared<NoPowerStatusClient>();
+    client->connect("127.0.0.1", agent.port());
+    SystemResource resource(boost::make_shared<TessaroAgentSystemResourceImpl>(client));
+    EXPECT_THROW(resource.getPowerStatus(), kova::robot_platforms::UnsupportedCommandException);
+    EXPECT_TRUE(agent.requests().empty());
+    client->disconnect();
+}
+
 // The refusals of the client surface through the inherited operations without a request.
 TEST_F(AgentSystemResourceTest, HeartbeatsAndFirmwareAreRefusedAtOnce)
 {
@@ -91,14 +116,7 @@ TEST_F(AgentSystemResourceTest, HeartbeatsAndFirmwareAreRefusedAtOnce)
 TEST_F(AgentSystemResourceTest, DepthFramesWithin1000MsArePublishedUnderTheTopicPath)
 {
     agent.respond([](const kova_test::AgentRequest&) { return AgentReply::ok(); });
-    DepthCameraFrame frame;
-    frame.minDepth = 0.5f;
-    frame.maxDepth = 5.0f;
-    frame.minAngle = -0.5f;
-    frame.maxAngle = 0.5f;
-    frame.width = 2;
-    frame.height = 1;
-    frame.depths = {1.0f, 2.0f};
+    const DepthCameraFrame frame = kova_agent_test::sampleDepthFrame();
     now = 10000;
     resource.publishDepthCamFrame(3, frame);
     now = 10900;

@@ -25,12 +25,11 @@ std::vector<boost::system::error_code> CompletionCounter::codes() const
     return codes_;
 }
 
+// Notifies under the lock: a waiter that returns may destroy the counter at once.
 void CompletionCounter::record(const boost::system::error_code& code)
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        codes_.push_back(code);
-    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    codes_.push_back(code);
     changed_.notify_all();
 }
 

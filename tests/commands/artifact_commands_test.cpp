@@ -1,5 +1,6 @@
 #include "command_fixture.h"
 
+#include "support/controller_records.h"
 #include "support/json_text.h"
 
 #include <kova/json/artifact_converters.h>
@@ -14,20 +15,13 @@ using kova::robot_platforms::detail::TessaroTcpClient;
 using kova_test::GoldenRow;
 using kova_test::IgnoreCompletion;
 using kova_test::parseJson;
+using kova_test::withUsage;
 namespace ap = kova::features::artifact_provider;
 
 using ArtifactCommandsTest = kova_test::CommandFixture;
 
 const ap::ArtifactUsage wall = ap::ArtifactUsageVirtualWall;
 const ap::ArtifactUsage track = ap::ArtifactUsageVirtualTrack;
-
-Json::Value withUsage(const char* key, const Json::Value& value, const char* usage)
-{
-    Json::Value args;
-    args[key] = value;
-    args["usage"] = usage;
-    return args;
-}
 
 TEST_F(ArtifactCommandsTest, EveryOperationSendsItsCommandAndArgs)
 {

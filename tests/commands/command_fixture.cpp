@@ -1,21 +1,8 @@
 #include "command_fixture.h"
 
-#include "support/connected_client.h"
 #include "support/json_text.h"
 
 namespace kova_test {
-
-void CommandFixture::SetUp()
-{
-    client = connectClient(fake);
-}
-
-FakeRequest CommandFixture::requestAfter(std::size_t count)
-{
-    if (!fake.waitForRequests(count + 1))
-        throw std::runtime_error("no request reached the fake controller");
-    return fake.requests().at(count);
-}
 
 void CommandFixture::expectRequests(const std::vector<GoldenRow>& rows)
 {

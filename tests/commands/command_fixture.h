@@ -4,10 +4,8 @@
 
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 
-#include "support/fake_controller.h"
+#include "support/connected_client.h"
 
-#include <boost/shared_ptr.hpp>
-#include <gtest/gtest.h>
 #include <json/value.h>
 
 #include <functional>
@@ -34,18 +32,11 @@ struct GoldenRow
     Json::Value args; // parsed from JSON text, or built with the converters
 };
 
-class CommandFixture : public ::testing::Test
+class CommandFixture : public ConnectedClientFixture<>
 {
 protected:
-    void SetUp() override;
-
     // Calls every row in turn and checks the command and args that the fake recorded.
     void expectRequests(const std::vector<GoldenRow>& rows);
-    // The request that reached the fake after `count` earlier ones.
-    FakeRequest requestAfter(std::size_t count);
-
-    FakeController fake;
-    boost::shared_ptr<kova::robot_platforms::detail::TessaroTcpClient> client;
 };
 
 } // namespace kova_test

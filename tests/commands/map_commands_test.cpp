@@ -1,5 +1,6 @@
 #include "command_fixture.h"
 
+#include "support/controller_records.h"
 #include "support/json_text.h"
 
 #include <kova/json/core_value_converters.h>
@@ -14,6 +15,7 @@ using kova::features::location_provider::Map;
 using kova::robot_platforms::detail::TessaroTcpClient;
 using kova_test::GoldenRow;
 using kova_test::IgnoreCompletion;
+using kova_test::mapPackageRecord;
 using kova_test::parseJson;
 namespace lp = kova::features::location_provider;
 
@@ -26,17 +28,6 @@ BitmapMap smallMap()
     return map;
 }
 
-// {"type","kind","partially","map"} with the map's own form.
-Json::Value packageWithMap(const Map& map, int type, int kind, bool partially)
-{
-    Json::Value package;
-    package["type"] = type;
-    package["kind"] = kind;
-    package["partially"] = partially;
-    package["map"] = kova::json::toJson(map);
-    return package;
-}
-
 TEST_F(MapCommandsTest, EveryOperationSendsItsCommandAndArgs)
 {
     const IgnoreCompletion ignore;
@@ -44,7 +35,7 @@ TEST_F(MapCommandsTest, EveryOperationSendsItsCommandAndArgs)
     const Pose pose(kova::core::Location(1.5, -2.0, 0.25), kova::core::Rotation(0.5, 0.0, -0.75));
     const char* const poseJson = R"({"x":1.5,"y":-2.0,"z":0.25,"yaw":0.5,"pitch":0.0,"roll":-0.75})";
     Json::Value mapAndPose(Json::arrayValue);
-    mapAndPose.append(packageWithMap(map, 0, 10, true));
+    mapAndPose.append(mapPackageRecord(map, 0, 10, true));
     mapAndPose.append(parseJson(poseJson));
 
     const std::vector<GoldenRow> rows = {
@@ -57,7 +48,7 @@ TEST_F(MapCommandsTest, EveryOperationSendsItsCommandAndArgs)
          parseJson(R"({"type":1,"kind":0,"partially":false,"area":{"x":-1.0,"y":2.0,"width":3.5,"height":4.0}})")},
         {"setMapData",
          [&](TessaroTcpClient& c) { c.setMapData(map, lp::MapTypeBitmapMap, lp::MapKindSweepMap, true, ignore); },
-         "setmapdata", packageWithMap(map, 0, 10, true)},
+         "setmapdata", mapPackageRecord(map, 0, 10, true)},
         {"setMapAndPose sends the package and the pose as an array",
          [&](TessaroTcpClient& c) { c.setMapAndPose(pose, map, lp::MapTypeBitmapMap, lp::MapKindSweepMap, true, ignore); },
          "setmapandpose", mapAndPose},

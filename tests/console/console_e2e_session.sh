@@ -21,6 +21,7 @@ trap cleanup EXIT
 
 fail() {
   echo "console_e2e: $*" >&2
+  import -window root "$out/failure.png" 2>/dev/null || true
   for log in "$out"/tuvi_*.log "$out/fake.log" "$out/start_console.log"; do
     [ -s "$log" ] && { echo "--- $log:" >&2; cat "$log" >&2; }
   done
@@ -88,6 +89,9 @@ touch "$requests"
 console=$!
 pids+=("$console")
 login "127.0.0.1"
+main_or_box() { window_of "Tessaro workshop tuvi" || window_of "错误"; }
+wait_for 20 "main dialog" main_or_box
+window_of "错误" >/dev/null && fail "the login to 127.0.0.1 failed"
 main=$(wait_window "Tessaro workshop tuvi")
 import -window root "$out/main_dialog.png"
 click "$main" 1001  # 向前

@@ -3,6 +3,7 @@
 #include <kova/robot_platforms/detail/tessaro_artifact_provider_impl.h>
 
 #include "feature_fixture.h"
+#include "support/controller_records.h"
 #include "support/json_text.h"
 
 #include <boost/make_shared.hpp>
@@ -15,6 +16,7 @@ using kova::features::ArtifactProvider;
 using kova::robot_platforms::detail::TessaroArtifactProviderImpl;
 using kova_test::boolResult;
 using kova_test::parseJson;
+using kova_test::withUsage;
 namespace ap = kova::features::artifact_provider;
 
 const ap::ArtifactUsage wall = ap::ArtifactUsageVirtualWall;
@@ -31,14 +33,6 @@ protected:
 
     ArtifactProvider provider;
 };
-
-Json::Value withUsage(const char* key, const Json::Value& value, const char* usage)
-{
-    Json::Value args;
-    args[key] = value;
-    args["usage"] = usage;
-    return args;
-}
 
 TEST_F(ArtifactProviderTest, EveryOperationAndWallFormSendsItsCommandAndReturnsTheAnswer)
 {

@@ -5,11 +5,7 @@
 #include <kova/features/location_provider/bitmap_map.h>
 #include <kova/json/map_converters.h>
 
-#include <boost/make_shared.hpp>
-
-#include <future>
 #include <map>
-#include <stdexcept>
 
 namespace kova_test {
 
@@ -50,16 +46,6 @@ void RecordingClient::rotate(const kova::core::Rotation& rotation, const mp::Mov
     TessaroTcpClient::rotate(rotation, options, completion);
 }
 
-Json::Value actionRecord(unsigned int id, const std::string& name, int type)
-{
-    Json::Value record;
-    record["timestamp"] = 1700000000;
-    record["id"] = id;
-    record["action_name"] = name;
-    record["action_type"] = type;
-    return record;
-}
-
 namespace {
 
 // The result of every command that the motion features send.
@@ -97,20 +83,7 @@ void ControllerFixture::SetUp()
             return {};
         return {FakeReply::result(found->second)};
     });
-    client = boost::make_shared<RecordingClient>();
-    std::promise<boost::system::error_code> connected;
-    client->connect("127.0.0.1", fake.port(),
-                    [&connected](const boost::system::error_code& ec) { connected.set_value(ec); });
-    std::future<boost::system::error_code> outcome = connected.get_future();
-    ASSERT_EQ(std::future_status::ready, outcome.wait_for(std::chrono::seconds(10)));
-    ASSERT_FALSE(outcome.get());
-}
-
-FakeRequest ControllerFixture::requestAfter(std::size_t count)
-{
-    if (!fake.waitForRequests(count + 1))
-        throw std::runtime_error("no request reached the fake controller");
-    return fake.requests().at(count);
+    ConnectedClientFixture<RecordingClient>::SetUp();
 }
 
 } // namespace kova_test

@@ -6,10 +6,9 @@
 #include <kova/features/motion_planner/move_options.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 
-#include "support/fake_controller.h"
+#include "support/connected_client.h"
+#include "support/controller_records.h"
 
-#include <boost/shared_ptr.hpp>
-#include <gtest/gtest.h>
 #include <json/value.h>
 
 #include <string>
@@ -46,22 +45,13 @@ public:
     RecordedMotion last;
 };
 
-// An action record as the controller sends it.
-Json::Value actionRecord(unsigned int id, const std::string& name, int type);
-
-class ControllerFixture : public ::testing::Test
+class ControllerFixture : public ConnectedClientFixture<RecordingClient>
 {
 protected:
     // The id of every action record that the fake answers by default.
     static constexpr unsigned int kActionId = 42;
 
     void SetUp() override;
-
-    // The request that reached the fake after `count` earlier ones.
-    FakeRequest requestAfter(std::size_t count);
-
-    FakeController fake;
-    boost::shared_ptr<RecordingClient> client;
 };
 
 } // namespace kova_test

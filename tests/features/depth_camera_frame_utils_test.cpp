@@ -1,5 +1,7 @@
 #include <kova/message/depth_camera/depth_camera_frame_utils.h>
 
+#include "depth_frames.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,21 +12,8 @@
 
 namespace {
 
+using kova_test::depthFrame;
 using namespace kova::message::depth_camera;
-
-// A frame with valid depths from 0.5 to 5 and columns from 0.5 down to -0.5 radians.
-DepthCameraFrame frame(int width, int height, std::vector<float> depths)
-{
-    DepthCameraFrame f;
-    f.minDepth = 0.5f;
-    f.maxDepth = 5.0f;
-    f.minAngle = -0.5f;
-    f.maxAngle = 0.5f;
-    f.width = width;
-    f.height = height;
-    f.depths = std::move(depths);
-    return f;
-}
 
 std::vector<float> distances(const std::vector<FlattenDepthCameraScanPoint>& scan)
 {
@@ -60,29 +49,29 @@ TEST(DepthCameraFrameUtilsTest, FlattenKeepsOnePointPerColumn)
         std::vector<float> distances;
         std::vector<float> angles;
     } cases[] = {
-        {"width 0", frame(0, 3, {}), {}, {}},
-        {"width 1 takes maxAngle", frame(1, 2, {2.0f, 1.0f}), {1.0f / std::cos(0.5f)}, {0.5f}},
-        {"no rows", frame(2, 0, {}), {0.0f, 0.0f}, {0.5f, -0.5f}},
+        {"width 0", depthFrame(0, 3, {}), {}, {}},
+        {"width 1 takes maxAngle", depthFrame(1, 2, {2.0f, 1.0f}), {1.0f / std::cos(0.5f)}, {0.5f}},
+        {"no rows", depthFrame(2, 0, {}), {0.0f, 0.0f}, {0.5f, -0.5f}},
         {"each column its smallest valid depth over the cosine",
-         frame(3, 2, {4.0f, 3.0f, 2.0f,
+         depthFrame(3, 2, {4.0f, 3.0f, 2.0f,
                       1.0f, 6.0f, 0.5f}),
          {1.0f / c05, 3.0f, 0.5f / c05}, {0.5f, 0.0f, -0.5f}},
         {"a column without a valid depth stays 0",
-         frame(3, 2, {1.0f, 0.0f, 1.0f,
+         depthFrame(3, 2, {1.0f, 0.0f, 1.0f,
                       1.0f, 5.5f, 1.0f}),
          {1.0f / c05, 0.0f, 1.0f / c05}, {0.5f, 0.0f, -0.5f}},
         // 2 / cos(0.5) is above 2.1, so the larger raw depth replaces the smaller one.
         {"the raw depth is compared with the divided distance",
-         frame(3, 2, {2.0f, 1.0f, 1.0f,
+         depthFrame(3, 2, {2.0f, 1.0f, 1.0f,
                       2.1f, 1.0f, 1.0f}),
          {2.1f / c05, 1.0f, 1.0f / c05}, {0.5f, 0.0f, -0.5f}},
         // Columns 0 to 7 are taken in one block, 8 and 9 one by one; all look straight ahead.
         {"every column alike, in blocks or not",
-         straightAhead(frame(10, 2, {1.0f, 0.0f, 6.0f, 2.0f, 0.4f, 3.0f, 1.0f, 4.0f, 0.0f, 2.0f,
+         straightAhead(depthFrame(10, 2, {1.0f, 0.0f, 6.0f, 2.0f, 0.4f, 3.0f, 1.0f, 4.0f, 0.0f, 2.0f,
                                      2.0f, 0.0f, 1.0f, 1.5f, 2.0f, 0.2f, nan, 5.0f, 3.0f, 6.0f})),
          {1.0f, 0.0f, 1.0f, 1.5f, 2.0f, 3.0f, 1.0f, 4.0f, 3.0f, 2.0f},
          std::vector<float>(10, 0.0f)},
-        {"depths at both limits are valid", frame(3, 1, {0.5f, 5.0f, 4.0f}),
+        {"depths at both limits are valid", depthFrame(3, 1, {0.5f, 5.0f, 4.0f}),
          {0.5f / c05, 5.0f, 4.0f / c05}, {0.5f, 0.0f, -0.5f}},
     };
     for (const auto& c : cases) {
@@ -103,12 +92,12 @@ TEST(DepthCameraFrameUtilsTest, FramesWhoseSizesDoNotHoldTogetherAreRefused)
         DepthCameraFrame frame;
         const char* text;
     } cases[] = {
-        {frame(-1, 0, {}), "width -1, height 0, 0 depths"},
-        {frame(2, -2, {1.0f, 1.0f, 1.0f, 1.0f}), "width 2, height -2, 4 depths"},
-        {frame(2, 2, {1.0f, 1.0f, 1.0f}), "width 2, height 2, 3 depths"},
-        {frame(65536, 65536, {}), "width 65536, height 65536, 0 depths"}, // 2^32 in 64 bits
+        {depthFrame(-1, 0, {}), "width -1, height 0, 0 depths"},
+        {depthFrame(2, -2, {1.0f, 1.0f, 1.0f, 1.0f}), "width 2, height -2, 4 depths"},
+        {depthFrame(2, 2, {1.0f, 1.0f, 1.0f}), "width 2, height 2, 3 depths"},
+        {depthFrame(65536, 65536, {}), "width 65536, height 65536, 0 depths"}, // 2^32 in 64 bits
     };
-    const DepthCameraFrame good = frame(1, 1, {1.0f});
+    const DepthCameraFrame good = depthFrame(1, 1, {1.0f});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         std::vector<FlattenDepthCameraScanPoint> scan(2);
@@ -143,9 +132,9 @@ TEST(DepthCameraFrameUtilsTest, MergeTakesCloseValuesAndZeroesTheOthers)
     // Three rounds of the cases, so that some pixels are merged in blocks and some alone.
     const int cases = static_cast<int>(std::size(pixels));
     const int width = 3 * cases;
-    DepthCameraFrame a = frame(width, 1, {});
+    DepthCameraFrame a = depthFrame(width, 1, {});
     a.reserved1 = 7.0f;
-    DepthCameraFrame b = frame(width, 1, {});
+    DepthCameraFrame b = depthFrame(width, 1, {});
     b.minDepth = 2.0f; // the accumulated frame's minDepth decides
     b.maxAngle = 1.5f;
     for (int i = 0; i < width; ++i) {
@@ -177,9 +166,9 @@ TEST(DepthCameraFrameUtilsTest, MergeTakesCloseValuesAndZeroesTheOthers)
 
 TEST(DepthCameraFrameUtilsTest, FramesOfDifferentSizesAreNotMerged)
 {
-    const DepthCameraFrame first = frame(2, 1, {1.0f, 1.0f});
-    const DepthCameraFrame others[] = {frame(1, 2, {1.0f, 1.0f}), frame(3, 1, {1.0f, 1.0f, 1.0f}),
-                                       frame(2, 2, {1.0f, 1.0f, 1.0f, 1.0f})};
+    const DepthCameraFrame first = depthFrame(2, 1, {1.0f, 1.0f});
+    const DepthCameraFrame others[] = {depthFrame(1, 2, {1.0f, 1.0f}), depthFrame(3, 1, {1.0f, 1.0f, 1.0f}),
+                                       depthFrame(2, 2, {1.0f, 1.0f, 1.0f, 1.0f})};
     for (const DepthCameraFrame& other : others) {
         DepthCameraFrame accumulated = first;
         try {

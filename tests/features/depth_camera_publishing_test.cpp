@@ -2,6 +2,7 @@
 #include <kova/json/depth_camera_converters.h>
 #include <kova/robot_platforms/detail/tessaro_system_resource_impl.h>
 
+#include "depth_frames.h"
 #include "feature_fixture.h"
 
 #include <boost/make_shared.hpp>
@@ -14,29 +15,16 @@
 
 namespace {
 
+using kova_test::depthFrame;
 using kova::features::SystemResource;
 using kova::message::depth_camera::DepthCameraFrame;
 using kova::message::depth_camera::FlattenDepthCameraScanPoint;
 using kova::robot_platforms::detail::TessaroSystemResourceImpl;
 using Scan = std::vector<FlattenDepthCameraScanPoint>;
 
-// Valid depths from 0.5 to 5; the columns look from 0.5 down to -0.5 radians.
-DepthCameraFrame frame(int width, int height, std::vector<float> depths)
-{
-    DepthCameraFrame f;
-    f.minDepth = 0.5f;
-    f.maxDepth = 5.0f;
-    f.minAngle = -0.5f;
-    f.maxAngle = 0.5f;
-    f.width = width;
-    f.height = height;
-    f.depths = std::move(depths);
-    return f;
-}
-
 DepthCameraFrame row(float a, float b, float c)
 {
-    return frame(3, 1, {a, b, c});
+    return depthFrame(3, 1, {a, b, c});
 }
 
 // The scan of three columns at 0.5, 0 and -0.5 radians with these raw depths.
@@ -88,22 +76,22 @@ TEST_F(DepthCameraPublishingTest, PairsWithin1000MsArePublishedAsFlattenedScans)
           {3, row(3.0f, 3.0f, 3.0f)}},
          {scanOf(1.0f, 1.0f, 1.0f), scanOf(3.0f, 3.0f, 3.0f)}},
         {"a difference of 0.006 becomes 0 and drops out of the column", 3,
-         {{0, frame(1, 2, {1.0f, 2.0f})}, {5, frame(1, 2, {1.006f, 2.0f})}},
+         {{0, depthFrame(1, 2, {1.0f, 2.0f})}, {5, depthFrame(1, 2, {1.006f, 2.0f})}},
          {{{2.0f / std::cos(0.5f), 0.5f}}}},
         {"a pixel below minDepth in the second frame keeps the first frame's value", 3,
          {{0, row(1.0f, 2.0f, 3.0f)}, {5, row(0.0f, 0.4f, 3.0f)}}, {scanOf(1.0f, 2.0f, 3.0f)}},
         {"a column without a valid value has distance 0", 3,
          {{0, row(0.0f, 2.0f, 6.0f)}, {5, row(0.0f, 2.0f, 6.0f)}}, {scanOf(0.0f, 2.0f, 0.0f)}},
         {"width 1 gives one point at maxAngle", 3,
-         {{0, frame(1, 2, {2.0f, 1.0f})}, {5, frame(1, 2, {2.0f, 1.0f})}}, {{{1.0f / std::cos(0.5f), 0.5f}}}},
-        {"width 0 publishes an empty scan", 3, {{0, frame(0, 4, {})}, {5, frame(0, 4, {})}}, {Scan()}},
+         {{0, depthFrame(1, 2, {2.0f, 1.0f})}, {5, depthFrame(1, 2, {2.0f, 1.0f})}}, {{{1.0f / std::cos(0.5f), 0.5f}}}},
+        {"width 0 publishes an empty scan", 3, {{0, depthFrame(0, 4, {})}, {5, depthFrame(0, 4, {})}}, {Scan()}},
         {"frames of different sizes are not merged; the stored frame stays", 3,
-         {{0, row(1.0f, 1.0f, 1.0f)}, {5, frame(1, 3, {1.0f, 1.0f, 1.0f}), mismatch.c_str()},
-          {6, frame(2, 1, {1.0f, 1.0f}), mismatch.c_str()}, {7, row(1.0f, 1.0f, 1.0f)}},
+         {{0, row(1.0f, 1.0f, 1.0f)}, {5, depthFrame(1, 3, {1.0f, 1.0f, 1.0f}), mismatch.c_str()},
+          {6, depthFrame(2, 1, {1.0f, 1.0f}), mismatch.c_str()}, {7, row(1.0f, 1.0f, 1.0f)}},
          {scanOf(1.0f, 1.0f, 1.0f)}},
         {"a frame whose sizes do not hold together is refused and not stored", 3,
-         {{0, frame(3, 1, {1.0f, 1.0f}), "invalid depth camera frame: width 3, height 1, 2 depths"},
-          {5, frame(-1, -1, {}), "invalid depth camera frame: width -1, height -1, 0 depths"},
+         {{0, depthFrame(3, 1, {1.0f, 1.0f}), "invalid depth camera frame: width 3, height 1, 2 depths"},
+          {5, depthFrame(-1, -1, {}), "invalid depth camera frame: width -1, height -1, 0 depths"},
           {6, row(2.0f, 2.0f, 2.0f)}, {7, row(2.0f, 2.0f, 2.0f)}},
          {scanOf(2.0f, 2.0f, 2.0f)}},
     };

@@ -1,9 +1,6 @@
 #include "feature_fixture.h"
 
-#include "support/connected_client.h"
 #include "support/json_text.h"
-
-#include <stdexcept>
 
 namespace kova_test {
 
@@ -24,19 +21,6 @@ Json::Value refusal(const std::string& status)
     Json::Value result = doneStatus();
     result["codestr"] = status;
     return result;
-}
-
-void FeatureFixture::SetUp()
-{
-    client = connectClient(fake);
-}
-
-std::vector<FakeRequest> FeatureFixture::requestsAfter(std::size_t count, std::size_t expected)
-{
-    if (!fake.waitForRequests(count + expected))
-        throw std::runtime_error("too few requests reached the fake controller");
-    const std::vector<FakeRequest> all = fake.requests();
-    return std::vector<FakeRequest>(all.begin() + static_cast<std::ptrdiff_t>(count), all.end());
 }
 
 void FeatureFixture::expectRows(const std::vector<FeatureRow>& rows)

@@ -3,12 +3,8 @@
 // Features over a TCP client connected to a fake controller, and tables of what their
 // operations send and return.
 
-#include <kova/robot_platforms/detail/tessaro_tcp_client.h>
+#include "support/connected_client.h"
 
-#include "support/fake_controller.h"
-
-#include <boost/shared_ptr.hpp>
-#include <gtest/gtest.h>
 #include <json/value.h>
 
 #include <functional>
@@ -35,18 +31,11 @@ Json::Value boolResult(bool value);
 // The result by which the controller refuses a command with `status` ("invalid_arguments").
 Json::Value refusal(const std::string& status);
 
-class FeatureFixture : public ::testing::Test
+class FeatureFixture : public ConnectedClientFixture<>
 {
 protected:
-    void SetUp() override;
-
     // Runs every row in turn; each must send exactly one request.
     void expectRows(const std::vector<FeatureRow>& rows);
-    // The requests that reached the fake after `count` earlier ones (waits for `expected`).
-    std::vector<FakeRequest> requestsAfter(std::size_t count, std::size_t expected = 1);
-
-    FakeController fake;
-    boost::shared_ptr<kova::robot_platforms::detail::TessaroTcpClient> client;
 };
 
 } // namespace kova_test

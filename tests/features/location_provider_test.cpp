@@ -6,6 +6,7 @@
 #include <kova/robot_platforms/tessaro_exceptions.h>
 
 #include "feature_fixture.h"
+#include "support/controller_records.h"
 #include "support/json_text.h"
 
 #include <boost/make_shared.hpp>
@@ -21,6 +22,7 @@ using kova::features::location_provider::BitmapMap;
 using kova::features::location_provider::Map;
 using kova::robot_platforms::detail::TessaroLocationProviderImpl;
 using kova_test::boolResult;
+using kova_test::mapPackageRecord;
 using kova_test::parseJson;
 namespace lp = kova::features::location_provider;
 
@@ -36,17 +38,6 @@ protected:
     LocationProvider provider;
 };
 
-// {"type","kind","partially","map"} with the map's own form.
-Json::Value mapPackage(const Map& map, int type, int kind, bool partially)
-{
-    Json::Value package;
-    package["type"] = type;
-    package["kind"] = kind;
-    package["partially"] = partially;
-    package["map"] = kova::json::toJson(map);
-    return package;
-}
-
 TEST_F(LocationProviderTest, EveryOperationSendsItsCommandAndReturnsTheAnswer)
 {
     BitmapMap bitmap = BitmapMap::create();
@@ -54,7 +45,7 @@ TEST_F(LocationProviderTest, EveryOperationSendsItsCommandAndReturnsTheAnswer)
     const Pose pose(Location(1.5, -2.0, 0.25), Rotation(0.5, 0.0, -0.75));
     const Json::Value poseJson = parseJson(R"({"x":1.5,"y":-2.0,"z":0.25,"yaw":0.5,"pitch":0.0,"roll":-0.75})");
     Json::Value mapAndPose(Json::arrayValue);
-    mapAndPose.append(mapPackage(bitmap, 1, 10, true));
+    mapAndPose.append(mapPackageRecord(bitmap, 1, 10, true));
     mapAndPose.append(poseJson);
 
     expectRows({
@@ -69,7 +60,7 @@ TEST_F(LocationProviderTest, EveryOperationSendsItsCommandAndReturnsTheAnswer)
          parseJson(R"({"type":1,"kind":0,"partially":false,"area":{"x":-1.0,"y":2.0,"width":3.5,"height":4.0}})")},
         {"setMap", "setmapdata", boolResult(true),
          [&] { EXPECT_TRUE(provider.setMap(bitmap, lp::MapTypeBitmapMap, lp::MapKindSweepMap, false)); },
-         mapPackage(bitmap, 0, 10, false)},
+         mapPackageRecord(bitmap, 0, 10, false)},
         {"setMapAndPose answered false", "setmapandpose", boolResult(false),
          [&] { EXPECT_FALSE(provider.setMapAndPose(pose, bitmap, lp::MapTypePointsMap, lp::MapKindSweepMap, true)); },
          mapAndPose},

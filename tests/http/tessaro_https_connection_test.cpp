@@ -4,12 +4,11 @@
 
 #include "support/fake_agent.h"
 #include "support/recording_log_appender.h"
+#include "support/stalled_listener.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/asio/error.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
 
 #include <dirent.h>
 
@@ -210,13 +209,7 @@ TEST_F(TessaroHttpsConnectionTest, CutTransfersKeepWhatArrivedBesideTheirFailure
 
 TEST_F(TessaroHttpsConnectionTest, UnreachablePortGivesAnEmptyResponseAndAFailedTransfer)
 {
-    // Bound but not listening: a connection attempt is refused.
-    boost::asio::io_context io;
-    boost::asio::ip::tcp::acceptor closed(io);
-    const boost::asio::ip::tcp::endpoint loopback(boost::asio::ip::make_address("127.0.0.1"), 0);
-    closed.open(loopback.protocol());
-    closed.bind(loopback);
-    connection->setHost("http://127.0.0.1", closed.local_endpoint().port());
+    connection->setHost("http://127.0.0.1", kova_test::closedPort());
 
     const Outcome outcome = roundTrip(makeRequest("GET", "/tessaro/nobody"));
     EXPECT_FALSE(outcome.ec);

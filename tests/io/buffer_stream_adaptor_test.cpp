@@ -62,6 +62,25 @@ TEST(BufferStreamAdaptorTest, PositionBeyondAShrunkBufferIsTheEnd)
     EXPECT_EQ(0, stream.read(out, 1));
 }
 
+TEST(BufferStreamAdaptorTest, ConstBufferIsReadInPlaceAndNotWritten)
+{
+    const Bytes bytes{1, 2, 3, 4, 5};
+    BufferStreamAdaptor stream(bytes);
+    EXPECT_FALSE(stream.canWrite());
+    std::uint8_t out[8] = {};
+    EXPECT_EQ(2, stream.read(out, 2));
+    EXPECT_EQ(3u, stream.remaining());
+    EXPECT_EQ(0, stream.read(out, 4)) << "fewer remain than asked for";
+    EXPECT_EQ(2u, stream.tell());
+    EXPECT_EQ(0, stream.write(out, 1));
+    EXPECT_EQ(5u, bytes.size());
+    EXPECT_EQ(3, stream.read(out + 2, 3));
+    EXPECT_EQ((Bytes{1, 2, 3, 4, 5}), Bytes(out, out + 5));
+    EXPECT_TRUE(stream.endOfStream());
+    EXPECT_EQ(0u, stream.remaining());
+    EXPECT_THROW(stream.seek(0), std::runtime_error);
+}
+
 TEST(BufferStreamAdaptorTest, SeekIsNotSupported)
 {
     Bytes buffer;

@@ -6,6 +6,7 @@
 #include <kova/json/core_value_converters.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
 
+#include "support/controller_records.h"
 #include "support/fake_controller.h"
 #include "support/json_text.h"
 #include "support/stalled_listener.h"
@@ -24,6 +25,7 @@ namespace {
 
 using kova::robot_platforms::TessaroCorePlatform;
 using kova_test::FakeController;
+using kova_test::actionRecord;
 using kova_test::FakeReply;
 using kova_test::parseJson;
 namespace rp = kova::robot_platforms;
@@ -168,16 +170,6 @@ TEST(TessaroCorePlatformConnectTest, APeerThatNeverCompletesTheHandshakeTimesOut
     // Far below the system's own connect time-out, and far above what a loaded machine adds.
     EXPECT_LT(elapsed, std::chrono::seconds(10));
     EXPECT_EQ(threadsBefore, threadCount()); // the client's I/O thread was joined
-}
-
-Json::Value actionRecord(unsigned int id, const std::string& name, int type)
-{
-    Json::Value record;
-    record["timestamp"] = 1700000000;
-    record["id"] = id;
-    record["action_name"] = name;
-    record["action_type"] = type;
-    return record;
 }
 
 Json::Value statusCode(int code)

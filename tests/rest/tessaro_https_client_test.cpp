@@ -6,10 +6,9 @@
 
 #include "support/fake_agent.h"
 #include "support/json_text.h"
+#include "support/stalled_listener.h"
 
 #include <boost/asio/error.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
@@ -295,14 +294,8 @@ TEST_F(TessaroHttpsClientTest, OperationsWithoutResultReportTheirStatus)
 
 TEST_F(TessaroHttpsClientTest, NoReplyGivesCode8AndAStoppedClientHandsOnTheAbort)
 {
-    // Bound but not listening: a connection attempt is refused.
-    boost::asio::io_context io;
-    boost::asio::ip::tcp::acceptor closed(io);
-    const boost::asio::ip::tcp::endpoint loopback(boost::asio::ip::make_address("127.0.0.1"), 0);
-    closed.open(loopback.protocol());
-    closed.bind(loopback);
     const boost::shared_ptr<OpenClient> refused = boost::make_shared<OpenClient>();
-    refused->connect("http://127.0.0.1", closed.local_endpoint().port());
+    refused->connect("http://127.0.0.1", kova_test::closedPort());
     refused->sendRequest("GET", "x", Json::Value(), completions.none("refused"));
     EXPECT_EQ(tessaro::make_error_code(tessaro::connection_fail), completions.waitFor("refused").code);
 

@@ -1,8 +1,7 @@
 #include "fake_agent.h"
 
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
+#include "support/loopback_server.h"
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -15,7 +14,6 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <thread>
 
 namespace kova_test {
 
@@ -213,30 +211,20 @@ public:
     typedef std::shared_ptr<Session> SessionPtr;
     typedef std::shared_ptr<const std::string> Text;
 
-    explicit Impl(const AgentTls* tls) : work_(io_.get_executor()), acceptor_(io_)
+    explicit Impl(const AgentTls* tls) : server_(0)
     {
         if (tls) {
             tls_.reset(new boost::asio::ssl::context(boost::asio::ssl::context::tls_server));
             tls_->use_certificate_chain_file(tls->certificateChainFile);
             tls_->use_private_key_file(tls->privateKeyFile, boost::asio::ssl::context::pem);
         }
-        tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"), 0);
-        acceptor_.open(endpoint.protocol());
-        acceptor_.set_option(tcp::acceptor::reuse_address(true));
-        acceptor_.bind(endpoint);
-        acceptor_.listen();
-        port_ = acceptor_.local_endpoint().port();
         accept();
-        thread_ = std::thread([this]() { io_.run(); });
+        server_.start();
     }
 
-    ~Impl()
-    {
-        io_.stop();
-        thread_.join();
-    }
+    ~Impl() { server_.stop(); }
 
-    std::uint16_t port() const { return port_; }
+    std::uint16_t port() const { return server_.port(); }
     bool isTls() const { return tls_ != nullptr; }
 
     void answer(const std::string& target, const AgentReply& reply)
@@ -253,7 +241,7 @@ public:
 
     void release()
     {
-        boost::asio::post(io_, [this]() {
+        boost::asio::post(server_.io(), [this]() {
             std::vector<std::pair<SessionPtr, AgentReply>> held;
             held.swap(held_);
             for (const auto& entry : held)
@@ -277,8 +265,8 @@ public:
 private:
     void accept()
     {
-        SessionPtr session = std::make_shared<Session>(io_, tls_.get());
-        acceptor_.async_accept(session->socket, [this, session](const boost::system::error_code& ec) {
+        SessionPtr session = std::make_shared<Session>(server_.io(), tls_.get());
+        server_.acceptor().async_accept(session->socket, [this, session](const boost::system::error_code& ec) {
             if (ec)
                 return;
             boost::system::error_code ignored;
@@ -380,7 +368,7 @@ private:
             writeFrom(session, bytes, 0, reply);
             return;
         }
-        auto timer = std::make_shared<boost::asio::steady_timer>(io_, reply.delay());
+        auto timer = std::make_shared<boost::asio::steady_timer>(server_.io(), reply.delay());
         timer->async_wait([this, timer, session, bytes, reply](const boost::system::error_code&) {
             writeFrom(session, bytes, 0, reply);
         });
@@ -406,7 +394,7 @@ private:
                 writeFrom(session, bytes, offset + size, reply);
                 return;
             }
-            auto timer = std::make_shared<boost::asio::steady_timer>(io_, reply.gap());
+            auto timer = std::make_shared<boost::asio::steady_timer>(server_.io(), reply.gap());
             timer->async_wait([this, timer, session, bytes, offset, size, reply](const boost::system::error_code&) {
                 writeFrom(session, bytes, offset + size, reply);
             });
@@ -435,12 +423,7 @@ private:
         if (session->ended)
             return;
         session->ended = true;
-        boost::system::error_code ignored;
-        if (how == AgentReply::End::Reset)
-            session->socket.set_option(tcp::socket::linger(true, 0), ignored);
-        else
-            session->socket.shutdown(tcp::socket::shutdown_both, ignored);
-        session->socket.close(ignored);
+        endConnection(session->socket, how == AgentReply::End::Reset);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             ++closedConnections_;
@@ -449,11 +432,7 @@ private:
     }
 
     std::unique_ptr<boost::asio::ssl::context> tls_; // outlives the sessions' streams
-    boost::asio::io_context io_;
-    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work_;
-    tcp::acceptor acceptor_;
-    std::uint16_t port_ = 0;
-    std::thread thread_;
+    LoopbackServer server_;
     std::map<std::string, std::deque<AgentReply>> queued_; // (mutex)
     Responder responder_;                                  // (mutex)
     std::vector<std::pair<SessionPtr, AgentReply>> held_;  // fake's thread only

@@ -1,8 +1,7 @@
 #include "fake_controller.h"
 
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
+#include "support/loopback_server.h"
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
@@ -16,7 +15,6 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <thread>
 
 namespace kova_test {
 
@@ -203,25 +201,15 @@ public:
     };
     typedef std::shared_ptr<Session> SessionPtr;
 
-    explicit Impl(std::uint16_t port) : work_(io_.get_executor()), acceptor_(io_)
+    explicit Impl(std::uint16_t port) : server_(port)
     {
-        tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"), port);
-        acceptor_.open(endpoint.protocol());
-        acceptor_.set_option(tcp::acceptor::reuse_address(true));
-        acceptor_.bind(endpoint);
-        acceptor_.listen();
-        port_ = acceptor_.local_endpoint().port();
         accept();
-        thread_ = std::thread([this]() { io_.run(); });
+        server_.start();
     }
 
-    ~Impl()
-    {
-        io_.stop();
-        thread_.join();
-    }
+    ~Impl() { server_.stop(); }
 
-    std::uint16_t port() const { return port_; }
+    std::uint16_t port() const { return server_.port(); }
 
     void answer(const std::string& command, const FakeReply& reply)
     {
@@ -237,7 +225,7 @@ public:
 
     void onLatest(FakeReply::Kind kind, const std::string& bytes)
     {
-        boost::asio::post(io_, [this, kind, bytes]() {
+        boost::asio::post(server_.io(), [this, kind, bytes]() {
             if (!latest_)
                 return;
             Session::Item item;
@@ -264,8 +252,8 @@ public:
 private:
     void accept()
     {
-        SessionPtr session = std::make_shared<Session>(io_);
-        acceptor_.async_accept(session->socket, [this, session](const boost::system::error_code& ec) {
+        SessionPtr session = std::make_shared<Session>(server_.io());
+        server_.acceptor().async_accept(session->socket, [this, session](const boost::system::error_code& ec) {
             if (ec)
                 return;
             boost::system::error_code ignored;
@@ -345,7 +333,7 @@ private:
             act(session, reply, requestId);
             return;
         }
-        auto timer = std::make_shared<boost::asio::steady_timer>(io_, reply.delay());
+        auto timer = std::make_shared<boost::asio::steady_timer>(server_.io(), reply.delay());
         timer->async_wait([this, timer, session, reply, requestId](const boost::system::error_code&) {
             act(session, reply, requestId);
         });
@@ -380,7 +368,7 @@ private:
         if (bytes.size() <= chunkSize)
             return;
         std::string rest = bytes.substr(chunkSize);
-        auto timer = std::make_shared<boost::asio::steady_timer>(io_, std::chrono::milliseconds(1));
+        auto timer = std::make_shared<boost::asio::steady_timer>(server_.io(), std::chrono::milliseconds(1));
         timer->async_wait([this, timer, session, rest, chunkSize](const boost::system::error_code&) {
             writeChunks(session, rest, chunkSize);
         });
@@ -425,22 +413,13 @@ private:
 
     void end(const SessionPtr& session, FakeReply::Kind kind)
     {
-        boost::system::error_code ignored;
         session->ended = true;
         session->writes.clear();
         session->writing = false;
-        if (kind == FakeReply::Kind::Reset)
-            session->socket.set_option(tcp::socket::linger(true, 0), ignored);
-        else
-            session->socket.shutdown(tcp::socket::shutdown_both, ignored);
-        session->socket.close(ignored);
+        endConnection(session->socket, kind == FakeReply::Kind::Reset);
     }
 
-    boost::asio::io_context io_;
-    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work_;
-    tcp::acceptor acceptor_;
-    std::uint16_t port_ = 0;
-    std::thread thread_;
+    LoopbackServer server_;
     SessionPtr latest_; // fake's thread only
     std::map<std::string, std::deque<FakeReply>> queued_;
     Responder responder_;

@@ -1,10 +1,10 @@
 #include <kova/robot_platforms/tessaro_core_platform.h>
 
-#include <kova/robot_platforms/detail/tessaro_action_factory.h>
 #include <kova/robot_platforms/detail/layered_map_conversion.h>
+#include <kova/robot_platforms/detail/platform_guards.h>
+#include <kova/robot_platforms/detail/tessaro_action_factory.h>
 #include <kova/robot_platforms/detail/tessaro_core_platform_impl.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
-#include <kova/robot_platforms/tessaro_exceptions.h>
 #include <kova/system/detail/require_impl.h>
 
 #include <boost/make_shared.hpp>
@@ -16,26 +16,6 @@ namespace is = features::impact_sensor;
 namespace lp = features::location_provider;
 namespace mp = features::motion_planner;
 namespace sr = features::system_resource;
-
-namespace {
-
-// The network mode whose options must name a network ("ssid").
-const sr::NetworkMode kModeWithSsid = static_cast<sr::NetworkMode>(1);
-
-// The sweep planner for one of the sweep operations: UnauthorizedRequestException located
-// at that operation when the platform has none.
-features::SweepMotionPlanner requireSweepPlanner(const features::SweepMotionPlanner& planner, const char* function,
-                                                 int line)
-{
-    if (!planner) {
-        UnauthorizedRequestException refused("Unauthorized request");
-        refused.setLocation(__FILE__, function, line);
-        throw refused;
-    }
-    return planner;
-}
-
-} // namespace
 
 TessaroCorePlatform::TessaroCorePlatform() = default;
 TessaroCorePlatform::TessaroCorePlatform(const boost::shared_ptr<core::detail::RobotPlatformImpl>& impl)
@@ -427,11 +407,8 @@ bool TessaroCorePlatform::configureNetwork(sr::NetworkMode mode, const std::map<
                                            std::string>& options) const
 {
     const boost::shared_ptr<detail::TessaroCorePlatformImpl> platform = impl("configureNetwork");
-    if (mode == kModeWithSsid) {
-        const std::map<std::string, std::string>::const_iterator ssid = options.find("ssid");
-        if (ssid == options.end() || ssid->second.empty())
-            return false;
-    }
+    if (!detail::networkOptionsAccepted(mode, options))
+        return false;
     return platform->getSystemResource().configureNetwork(mode, options);
 }
 
@@ -504,29 +481,29 @@ float TessaroCorePlatform::getStatisticFloat() const
 
 actions::SweepMoveAction TessaroCorePlatform::startSweep() const
 {
-    return requireSweepPlanner(impl("startSweep")->getSweepMotionPlanner(),
-                               "kova::robot_platforms::TessaroCorePlatform::startSweep", __LINE__)
+    return detail::requireSweepPlanner(impl("startSweep")->getSweepMotionPlanner(), __FILE__,
+                                       "kova::robot_platforms::TessaroCorePlatform::startSweep", __LINE__)
         .startSweep();
 }
 
 actions::SweepMoveAction TessaroCorePlatform::sweepSpot(const core::Location& location) const
 {
-    return requireSweepPlanner(impl("sweepSpot")->getSweepMotionPlanner(),
-                               "kova::robot_platforms::TessaroCorePlatform::sweepSpot", __LINE__)
+    return detail::requireSweepPlanner(impl("sweepSpot")->getSweepMotionPlanner(), __FILE__,
+                                       "kova::robot_platforms::TessaroCorePlatform::sweepSpot", __LINE__)
         .sweepSpot(location);
 }
 
 actions::MoveAction TessaroCorePlatform::goHome() const
 {
-    return requireSweepPlanner(impl("goHome")->getSweepMotionPlanner(),
-                               "kova::robot_platforms::TessaroCorePlatform::goHome", __LINE__)
+    return detail::requireSweepPlanner(impl("goHome")->getSweepMotionPlanner(), __FILE__,
+                                       "kova::robot_platforms::TessaroCorePlatform::goHome", __LINE__)
         .goHome();
 }
 
 float TessaroCorePlatform::getSweepArea() const
 {
-    return requireSweepPlanner(impl("getSweepArea")->getSweepMotionPlanner(),
-                               "kova::robot_platforms::TessaroCorePlatform::getSweepArea", __LINE__)
+    return detail::requireSweepPlanner(impl("getSweepArea")->getSweepMotionPlanner(), __FILE__,
+                                       "kova::robot_platforms::TessaroCorePlatform::getSweepArea", __LINE__)
         .getSweepArea();
 }
 

@@ -11,7 +11,6 @@
 #include <kova/robot_platforms/tessaro_diagnosis_provider.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
 #include <kova/robot_platforms/tessaro_movement_controller.h>
-
 #include <kova/system/detail/require_impl.h>
 
 #include <boost/bind/bind.hpp>

@@ -38,7 +38,7 @@ namespace kova { namespace robot_platforms { namespace detail {
 // path and calling one sendRequest; connect and disconnect are the plain forms so far.
 //
 // Thread-safety: operations may be called from any thread; the client keeps no state of its
-// own beyond the connection, which guards its table. Neither copied nor assigned; held by
+// own beyond the connection, which guards its table, and the atomic flag set by connect. Neither copied nor assigned; held by
 // boost::shared_ptr.
 class TessaroHttpsClient : public TessaroAsyncClient
 {
@@ -67,7 +67,9 @@ public:
     // The operations of the interface, each one request but for the refusals:
     // startCalibration, stopCalibration and the three heartbeat operations throw
     // UnauthorizedRequestException (empty message) with no request; startFirmwareUpgrade
-    // and getSystemResource complete at once with "unsupported command".
+    // and getSystemResource complete at once with "unsupported command". A line operation
+    // with a usage but 0 and 1, and a diagnosis command or sensor topic with a "." or ".."
+    // segment, throw std::invalid_argument before any request.
     void getActionStage(const unsigned int& id, Completion<std::string> completion) override;
     void getMapData(const kova::features::location_provider::MapType& type,
             const kova::core::Rectangle& area,

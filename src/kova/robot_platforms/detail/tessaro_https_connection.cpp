@@ -1,12 +1,12 @@
 #include <kova/robot_platforms/detail/tessaro_https_connection.h>
 
+#include <kova/robot_platforms/detail/logged_call.h>
 #include <kova/robot_platforms/tessaro/tessaro_error_category.h>
 #include <kova/system/detail/library_globals.h>
 
 #include <boost/asio/error.hpp>
 #include <boost/chrono.hpp>
 
-#include <exception>
 #include <utility>
 
 namespace kova { namespace robot_platforms { namespace detail {
@@ -164,15 +164,8 @@ void TessaroHttpsConnection::onStopped() { failAll(boost::asio::error::operation
 void TessaroHttpsConnection::complete(const RequestContext& context, const boost::system::error_code& ec,
                                       const TessaroHttpsResponse& response)
 {
-    if (!context.completion)
-        return;
-    try {
-        context.completion(ec, *context.request, response);
-    } catch (const std::exception& e) {
-        logger().error("A request completion threw: %s", e.what());
-    } catch (...) {
-        logger().error("A request completion threw");
-    }
+    if (context.completion)
+        callLogged(logger(), "A request completion", [&]() { context.completion(ec, *context.request, response); });
 }
 
 }}} // namespace kova::robot_platforms::detail

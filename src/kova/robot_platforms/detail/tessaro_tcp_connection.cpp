@@ -2,6 +2,7 @@
 
 #include <kova/json/json_reading.h>
 #include <kova/robot_platforms/tessaro/tessaro_error_category.h>
+#include <kova/robot_platforms/detail/logged_call.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_connection_log.h>
 #include <kova/system/util/log_level.h>
 
@@ -446,29 +447,16 @@ boost::system::error_code TessaroTcpConnection::statusOf(const Json::Value& resu
 
 void TessaroTcpConnection::report(const ConnectCallback& callback, const boost::system::error_code& ec)
 {
-    if (!callback)
-        return;
-    try {
-        callback(ec);
-    } catch (const std::exception& e) {
-        tessaroTcpConnectionLogger().error("A connect callback threw: %s", e.what());
-    } catch (...) {
-        tessaroTcpConnectionLogger().error("A connect callback threw");
-    }
+    if (callback)
+        callLogged(tessaroTcpConnectionLogger(), "A connect callback", [&]() { callback(ec); });
 }
 
 void TessaroTcpConnection::complete(const RequestContext& context, const boost::system::error_code& ec,
                                     const TessaroTcpResponse& response)
 {
-    if (!context.completion)
-        return;
-    try {
-        context.completion(ec, *context.request, response);
-    } catch (const std::exception& e) {
-        tessaroTcpConnectionLogger().error("A request completion threw: %s", e.what());
-    } catch (...) {
-        tessaroTcpConnectionLogger().error("A request completion threw");
-    }
+    if (context.completion)
+        callLogged(tessaroTcpConnectionLogger(), "A request completion",
+                   [&]() { context.completion(ec, *context.request, response); });
 }
 
 }}} // namespace kova::robot_platforms::detail

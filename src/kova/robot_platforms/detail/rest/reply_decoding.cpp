@@ -1,7 +1,7 @@
 #include <kova/robot_platforms/detail/rest/reply_decoding.h>
 
 #include <kova/json/json_reading.h>
-#include <kova/robot_platforms/detail/rest/reply_body_stream.h>
+#include <kova/system/serialization/buffer_stream_adaptor.h>
 
 namespace kova { namespace robot_platforms { namespace detail { namespace rest {
 
@@ -60,7 +60,7 @@ Decoded<Map> decodeReply<Map>(const Reply& reply)
     const ReplyStatus status = replyStatus(reply, false);
     if (!status.decodeBody)
         return Decoded<Map>{status.code};
-    ReplyBodyStream stream(*reply.body);
+    system::serialization::BufferStreamAdaptor stream(*reply.body);
     Map result;
     if (!result.readFromStream(stream))
         return Decoded<Map>{decodingFailure()};

@@ -13,13 +13,18 @@ const std::size_t kIntMax = static_cast<std::size_t>(std::numeric_limits<int>::m
 } // namespace
 
 BufferStreamAdaptor::BufferStreamAdaptor(std::vector<std::uint8_t>& buffer)
-    : buffer_(&buffer), position_(0)
+    : buffer_(&buffer), writable_(&buffer), position_(0)
+{
+}
+
+BufferStreamAdaptor::BufferStreamAdaptor(const std::vector<std::uint8_t>& buffer)
+    : buffer_(&buffer), writable_(nullptr), position_(0)
 {
 }
 
 bool BufferStreamAdaptor::isOpen() { return true; }
 bool BufferStreamAdaptor::canRead() { return true; }
-bool BufferStreamAdaptor::canWrite() { return true; }
+bool BufferStreamAdaptor::canWrite() { return writable_ != nullptr; }
 bool BufferStreamAdaptor::canSeek() { return false; }
 void BufferStreamAdaptor::close() {}
 
@@ -39,10 +44,10 @@ int BufferStreamAdaptor::read(void* destination, std::size_t size)
 
 int BufferStreamAdaptor::write(const void* source, std::size_t size)
 {
-    if (size == 0 || size > kIntMax)
+    if (!writable_ || size == 0 || size > kIntMax)
         return 0;
     const std::uint8_t* bytes = static_cast<const std::uint8_t*>(source);
-    buffer_->insert(buffer_->end(), bytes, bytes + size);
+    writable_->insert(writable_->end(), bytes, bytes + size);
     return static_cast<int>(size);
 }
 

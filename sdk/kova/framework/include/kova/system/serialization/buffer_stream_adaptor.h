@@ -15,6 +15,8 @@ class BufferStreamAdaptor : public io::IStream
 {
 public:
     explicit BufferStreamAdaptor(std::vector<std::uint8_t>& buffer);
+    // Reads `buffer` in place; writing is refused (returns 0).
+    explicit BufferStreamAdaptor(const std::vector<std::uint8_t>& buffer);
 
     bool isOpen() override;
     bool canRead() override;
@@ -31,7 +33,8 @@ public:
     std::size_t remaining() override;
 
 private:
-    std::vector<std::uint8_t>* buffer_;
+    const std::vector<std::uint8_t>* buffer_;
+    std::vector<std::uint8_t>* writable_; // null when read-only
     std::size_t position_;
 };
 

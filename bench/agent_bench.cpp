@@ -1,0 +1,87 @@
+// The agent platform on loopback against the fake agent: getPose through
+// TessaroAgentPlatform (platform, feature, client and decoder layers, and the synchronous
+// wait) beside the same GET sent straight through TessaroHttpsConnection and waited for.
+// Goal: the layers above the connection cost at most 1.3x the bare request.
+//
+// libcurl's trace (the transport sets CURLOPT_VERBOSE) goes to standard error: run with
+// 2>/dev/null for a readable table.
+#include <kova/robot_platforms/detail/tessaro_https_connection.h>
+#include <kova/robot_platforms/tessaro_agent_platform.h>
+
+#include "goal_report.h"
+#include "support/fake_agent.h"
+
+#include <benchmark/benchmark.h>
+#include <boost/make_shared.hpp>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+
+namespace {
+
+using kova::robot_platforms::TessaroAgentPlatform;
+using kova::robot_platforms::detail::TessaroHttpsConnection;
+using kova::robot_platforms::detail::TessaroHttpsRequest;
+using kova::robot_platforms::detail::TessaroHttpsResponse;
+
+const char kPoseUri[] = "/tessaro/locationprovider/pose";
+
+kova_test::FakeAgent& agent()
+{
+    static kova_test::FakeAgent fake;
+    static const bool answering = [] {
+        fake.respond([](const kova_test::AgentRequest&) {
+            return kova_test::AgentReply::ok(R"({"pitch":0,"roll":0,"x":1.5,"y":2.5,"yaw":0.5,"z":0})");
+        });
+        return true;
+    }();
+    (void)answering;
+    return fake;
+}
+
+void BM_PlatformGetPose(benchmark::State& state)
+{
+    const TessaroAgentPlatform platform = TessaroAgentPlatform::connect("127.0.0.1", agent().port());
+    double x = 0;
+    for (auto _ : state)
+        x += platform.getPose().x();
+    benchmark::DoNotOptimize(x);
+    platform.disconnect();
+}
+BENCHMARK(BM_PlatformGetPose)->UseRealTime();
+
+void BM_ConnectionGet(benchmark::State& state)
+{
+    const auto connection = boost::make_shared<TessaroHttpsConnection>();
+    connection->setHost("127.0.0.1", agent().port());
+    connection->start();
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t done = 0;
+    std::size_t sent = 0;
+    for (auto _ : state) {
+        const auto request = boost::make_shared<TessaroHttpsRequest>("GET", kPoseUri);
+        request->setHeader("Accept", "application/vnd.quorvik.cloud.version+json");
+        connection->sendRequest(request, [&](const boost::system::error_code&, const TessaroHttpsRequest&,
+                                             const TessaroHttpsResponse&) {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++done;
+            changed.notify_all();
+        });
+        std::unique_lock<std::mutex> lock(mutex);
+        ++sent;
+        changed.wait(lock, [&]() { return done >= sent; });
+    }
+    connection->stop();
+}
+BENCHMARK(BM_ConnectionGet)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    kova_bench::GoalReport goals;
+    goals.atMost("get_pose", "BM_PlatformGetPose", "BM_ConnectionGet", 1.3);
+    return goals.run(argc, argv);
+}
