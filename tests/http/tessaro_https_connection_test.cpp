@@ -237,6 +237,28 @@ TEST_F(TessaroHttpsConnectionTest, SlowReplyDoesNotHoldBackAFastOne)
     EXPECT_EQ("slow", text(all[1].response.body()));
 }
 
+// A status line claiming HTTP/2 on a plain HTTP/1.1 connection does not make that
+// connection carry a second request while one is still in flight on it: the peer answers
+// its requests one after the other, so the replies would reach the wrong requests.
+TEST_F(TessaroHttpsConnectionTest, AConnectionClaimingHttp2StillCarriesOneRequestAtATime)
+{
+    agent.answer("/tessaro/claims", AgentReply::status("HTTP/2 200", "claims"));
+    EXPECT_EQ("claims", text(roundTrip(makeRequest("GET", "/tessaro/claims")).response.body()));
+    agent.answer("/tessaro/slow", AgentReply::ok("slow").held());
+    agent.answer("/tessaro/fast", AgentReply::ok("fast"));
+    connection->sendRequest(makeRequest("GET", "/tessaro/slow"), outcomes.completion("slow"));
+    ASSERT_TRUE(agent.waitForRequests(2));
+    connection->sendRequest(makeRequest("GET", "/tessaro/fast"), outcomes.completion("fast"));
+    ASSERT_TRUE(outcomes.waitFor(2));
+    agent.release();
+    ASSERT_TRUE(outcomes.waitFor(3));
+    const std::vector<Outcome> all = outcomes.all();
+    EXPECT_EQ("fast", all[1].tag);
+    EXPECT_EQ("fast", text(all[1].response.body()));
+    EXPECT_EQ("slow", all[2].tag);
+    EXPECT_EQ("slow", text(all[2].response.body()));
+}
+
 TEST_F(TessaroHttpsConnectionTest, UrlIsHostThenPortAboveZeroThenUri)
 {
     struct Row

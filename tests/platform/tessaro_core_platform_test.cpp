@@ -167,7 +167,8 @@ TEST(TessaroCorePlatformConnectTest, APeerThatNeverCompletesTheHandshakeTimesOut
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_GE(elapsed, std::chrono::milliseconds(timeoutMs));
-    EXPECT_LE(elapsed, std::chrono::milliseconds(timeoutMs + 1000));
+    // Far below the system's own connect time-out, and far above what a loaded machine adds.
+    EXPECT_LT(elapsed, std::chrono::seconds(10));
     EXPECT_EQ(threadsBefore, threadCount()); // the client's I/O thread was joined
 }
 

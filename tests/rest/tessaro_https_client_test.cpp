@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -249,11 +250,16 @@ TEST_F(TessaroHttpsClientTest, BodiesGoOutOnEveryMethodWithTheOneAcceptHeader)
     client->sendRequest("DELETE", "artifactprovider/wall", Json::Value(7u), completions.of<bool>("delete"));
     EXPECT_EQ("true", completions.waitFor("get").result);
     EXPECT_EQ("false", completions.waitFor("delete").result);
-    const std::vector<AgentRequest> requests = agent.requests();
+    // The two transfers run side by side: they may reach the agent in either order.
+    std::vector<AgentRequest> requests = agent.requests();
     ASSERT_EQ(2u, requests.size());
+    if (requests[0].method != "GET")
+        std::swap(requests[0], requests[1]);
     EXPECT_EQ("GET", requests[0].method);
+    EXPECT_EQ("/tessaro/locationprovider/map", requests[0].target);
     EXPECT_EQ("{\"kind\":10,\"type\":0}\n", requests[0].body);
     EXPECT_EQ("DELETE", requests[1].method);
+    EXPECT_EQ("/tessaro/artifactprovider/wall", requests[1].target);
     EXPECT_EQ("7\n", requests[1].body);
     for (const AgentRequest& request : requests)
         EXPECT_EQ("application/vnd.quorvik.cloud.version+json", request.header("Accept"));

@@ -20,7 +20,8 @@ namespace kova { namespace system { namespace util {
 // time with an identifier; one worker thread drives every transfer, collects the response's
 // status line, header lines and body, and hands them to a `Handler` object when the
 // transfer ends, whatever its outcome. Peers are verified (certificate and host name);
-// redirects are not followed; every transfer is bounded by 500 seconds.
+// redirects are not followed; a connection carries one transfer at a time; every transfer is
+// bounded by 500 seconds.
 //
 // The handler contract: for every finished transfer the worker calls a new `Handler` as
 //   handler(client, requestId, transferResult, statusCode, statusLine, headerLines, body)

@@ -41,6 +41,10 @@ void HttpsClient<Handler>::start()
     CURLM* multi = curl_multi_init();
     if (!multi)
         return; // transfers wait in the hand-over list until stop releases them
+    // One transfer per connection at a time: a peer whose status line claims HTTP/2 on a
+    // plain connection would otherwise get a second request on it before the first reply,
+    // and the replies would reach the wrong transfers.
+    curl_multi_setopt(multi, CURLMOPT_PIPELINING, static_cast<long>(CURLPIPE_NOTHING));
     {
         boost::mutex::scoped_lock contextLock(contextMutex_);
         multi_ = multi;
