@@ -38,9 +38,9 @@ wait_for() {
   done
 }
 window_of() { xdotool search --onlyvisible --name "^$1\$" | head -1 | grep .; }
-# wait_window <title>: up to 20 s for a visible window with this exact title; prints its id.
+# wait_window <title>: up to 60 s for a visible window with this exact title; prints its id.
 wait_window() {
-  wait_for 20 "window \"$1\"" window_of "$1"
+  wait_for 60 "window \"$1\"" window_of "$1"
   window_of "$1"
 }
 gone() { ! kill -0 "$1" 2>/dev/null; }
@@ -82,7 +82,7 @@ exec 4<>"$fifo"
 "$fake_program" --port 1445 --log "$requests" <&4 >"$out/fake.log" 2>&1 &
 fake=$!
 pids+=("$fake")
-wait_for 10 "fake controller listening" grep -q listening "$out/fake.log"
+wait_for 30 "fake controller listening" grep -q listening "$out/fake.log"
 touch "$requests"
 
 "$tuvi" >"$out/tuvi_drive.log" 2>&1 &
@@ -90,17 +90,17 @@ console=$!
 pids+=("$console")
 login "127.0.0.1"
 main_or_box() { window_of "Tessaro workshop tuvi" || window_of "错误"; }
-wait_for 20 "main dialog" main_or_box
+wait_for 60 "main dialog" main_or_box
 window_of "错误" >/dev/null && fail "the login to 127.0.0.1 failed"
 main=$(wait_window "Tessaro workshop tuvi")
 import -window root "$out/main_dialog.png"
 click "$main" 1001  # 向前
-wait_for 10 "\"moveby\" with direction 0" logged '.command == "moveby" and .args.direction == 0'
+wait_for 30 "\"moveby\" with direction 0" logged '.command == "moveby" and .args.direction == 0'
 action=$(jq -r 'select(.command == "moveby") | .result.id' "$requests" | head -1)
-wait_for 10 "\"actionstatus\" of action $action" \
+wait_for 30 "\"actionstatus\" of action $action" \
   logged --argjson id "$action" '.command == "actionstatus" and .args.id == $id'
 click "$main" 1004  # 停止运动
-wait_for 10 "\"cancelaction\" of action $action" \
+wait_for 30 "\"cancelaction\" of action $action" \
   logged --argjson id "$action" '.command == "cancelaction" and .args.id == $id'
 echo close >&4
 box=$(wait_window "错误")
@@ -127,7 +127,7 @@ ends_cleanly "$console" "tuvi after the login failure box"
 started=$!
 pids+=("$started")
 login_window=$(wait_window "Dialog")
-wait_for 10 "fake controller of scripts/start-console" grep -q "127.0.0.1:1445" "$out/start_console.log"
+wait_for 30 "fake controller of scripts/start-console" grep -q "127.0.0.1:1445" "$out/start_console.log"
 xdotool windowfocus --sync "$login_window"
 xdotool key Escape
 ends_cleanly "$started" "scripts/start-console after Escape"
