@@ -260,7 +260,6 @@ public:
     mutable std::condition_variable changed_;
     std::vector<AgentRequest> requests_;
     std::size_t connections_ = 0;
-    std::size_t closedConnections_ = 0;
 
 private:
     void accept()
@@ -424,11 +423,6 @@ private:
             return;
         session->ended = true;
         endConnection(session->socket, how == AgentReply::End::Reset);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            ++closedConnections_;
-        }
-        changed_.notify_all();
     }
 
     std::unique_ptr<boost::asio::ssl::context> tls_; // outlives the sessions' streams
@@ -474,11 +468,6 @@ std::size_t FakeAgent::connectionCount() const
 bool FakeAgent::waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const
 {
     return impl_->waitFor(timeout, [this, count]() { return impl_->requests_.size() >= count; });
-}
-
-bool FakeAgent::waitForClosedConnections(std::size_t count, std::chrono::milliseconds timeout) const
-{
-    return impl_->waitFor(timeout, [this, count]() { return impl_->closedConnections_ >= count; });
 }
 
 } // namespace kova_test

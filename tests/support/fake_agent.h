@@ -137,9 +137,6 @@ public:
     std::size_t connectionCount() const; // connections accepted so far
     bool waitForRequests(std::size_t count,
                          std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
-    // Waits until `count` connections have ended (closed by either side or failed).
-    bool waitForClosedConnections(std::size_t count,
-                                  std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
 private:
     class Impl;
