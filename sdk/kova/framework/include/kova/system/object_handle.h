@@ -30,7 +30,9 @@ public:
     // True when the handle holds an implementation.
     explicit operator bool() const { return static_cast<bool>(impl_); }
 
-    const boost::shared_ptr<ImplT>& impl() const { return impl_; }
+    // The handle's own pointer; a copy of it on a temporary handle, which it would outlive.
+    const boost::shared_ptr<ImplT>& impl() const& { return impl_; }
+    boost::shared_ptr<ImplT> impl() && { return impl_; }
     // A copy of the shared implementation pointer (empty for an empty handle).
     boost::shared_ptr<ImplT> getImpl() const { return impl_; }
 

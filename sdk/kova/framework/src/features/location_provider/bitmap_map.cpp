@@ -28,7 +28,12 @@ void BitmapMap::clear() const
     bitmapImpl("clear").clear();
 }
 
-std::vector<std::uint8_t>& BitmapMap::getMapData() const
+std::vector<std::uint8_t>& BitmapMap::getMapData() const&
+{
+    return bitmapImpl("getMapData").getMapData();
+}
+
+std::vector<std::uint8_t> BitmapMap::getMapData() &&
 {
     return bitmapImpl("getMapData").getMapData();
 }

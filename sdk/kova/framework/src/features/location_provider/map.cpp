@@ -34,12 +34,17 @@ Map& Map::operator=(const Map& other)
 
 Map::~Map() = default;
 
-core::Rectangle& Map::getMapArea() const { return require(impl_, "getMapArea")->getMapArea(); }
-Eigen::Vector2f& Map::getMapOrigin() const { return require(impl_, "getMapOrigin")->getMapOrigin(); }
-Eigen::Vector2i& Map::getMapDimension() const { return require(impl_, "getMapDimension")->getMapDimension(); }
-Eigen::Vector2f& Map::getMapResolution() const { return require(impl_, "getMapResolution")->getMapResolution(); }
+core::Rectangle& Map::getMapArea() const& { return require(impl_, "getMapArea")->getMapArea(); }
+core::Rectangle Map::getMapArea() && { return require(impl_, "getMapArea")->getMapArea(); }
+Eigen::Vector2f& Map::getMapOrigin() const& { return require(impl_, "getMapOrigin")->getMapOrigin(); }
+Eigen::Vector2f Map::getMapOrigin() && { return require(impl_, "getMapOrigin")->getMapOrigin(); }
+Eigen::Vector2i& Map::getMapDimension() const& { return require(impl_, "getMapDimension")->getMapDimension(); }
+Eigen::Vector2i Map::getMapDimension() && { return require(impl_, "getMapDimension")->getMapDimension(); }
+Eigen::Vector2f& Map::getMapResolution() const& { return require(impl_, "getMapResolution")->getMapResolution(); }
+Eigen::Vector2f Map::getMapResolution() && { return require(impl_, "getMapResolution")->getMapResolution(); }
 std::int64_t Map::getMapTimestamp() const { return require(impl_, "getMapTimestamp")->getMapTimestamp(); }
-std::vector<std::uint8_t>& Map::getMapData() const { return require(impl_, "getMapData")->getMapData(); }
+std::vector<std::uint8_t>& Map::getMapData() const& { return require(impl_, "getMapData")->getMapData(); }
+std::vector<std::uint8_t> Map::getMapData() && { return require(impl_, "getMapData")->getMapData(); }
 MapType Map::getMapType() const { return require(impl_, "getMapType")->getMapType(); }
 
 bool Map::writeToStream(system::io::IStream& stream)

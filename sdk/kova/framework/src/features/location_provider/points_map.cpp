@@ -92,8 +92,9 @@ PointsMap PointsMap::fromMap(const Map& map)
 void PointsMap::clear() const { pointsImpl("clear").clear(); }
 std::size_t PointsMap::getPointCount() const { return pointsImpl("getPointCount").getPointCount(); }
 void PointsMap::resize(std::size_t count) const { pointsImpl("resize").resize(count); }
-PointPDF& PointsMap::point(std::size_t index) { return pointsImpl("point").point(index); }
-const PointPDF& PointsMap::point(std::size_t index) const { return pointsImpl("point").point(index); }
+PointPDF& PointsMap::point(std::size_t index) & { return pointsImpl("point").point(index); }
+const PointPDF& PointsMap::point(std::size_t index) const& { return pointsImpl("point").point(index); }
+PointPDF PointsMap::point(std::size_t index) && { return pointsImpl("point").point(index); }
 
 bool PointsMap::writeToStream(system::io::IStream& stream)
 {

@@ -15,7 +15,12 @@ Path::Path(const std::vector<core::Location>& points)
 {
 }
 
-std::vector<core::Location>& Path::getPoints() const
+std::vector<core::Location>& Path::getPoints() const&
+{
+    return system::detail::requireImpl<detail::PathImpl>(impl_, "Path", "getPoints")->getPoints();
+}
+
+std::vector<core::Location> Path::getPoints() &&
 {
     return system::detail::requireImpl<detail::PathImpl>(impl_, "Path", "getPoints")->getPoints();
 }

@@ -30,7 +30,12 @@ void LaserScan::setLaserPoints(const std::vector<core::LaserPoint>& points, std:
     require(impl_, "setLaserPoints")->setLaserPoints(points, timestamp);
 }
 
-std::vector<core::LaserPoint>& LaserScan::getLaserPoints() const
+std::vector<core::LaserPoint>& LaserScan::getLaserPoints() const&
+{
+    return require(impl_, "getLaserPoints")->getLaserPoints();
+}
+
+std::vector<core::LaserPoint> LaserScan::getLaserPoints() &&
 {
     return require(impl_, "getLaserPoints")->getLaserPoints();
 }
@@ -39,7 +44,8 @@ std::int64_t LaserScan::getTimestamp() const { return require(impl_, "getTimesta
 
 void LaserScan::setPose(const core::Pose& pose) { require(impl_, "setPose")->setPose(pose); }
 
-const core::Pose& LaserScan::getPose() const { return require(impl_, "getPose")->getPose(); }
+const core::Pose& LaserScan::getPose() const& { return require(impl_, "getPose")->getPose(); }
+core::Pose LaserScan::getPose() && { return require(impl_, "getPose")->getPose(); }
 
 void LaserScan::setHasPose(bool hasPose) { require(impl_, "setHasPose")->setHasPose(hasPose); }
 

@@ -19,7 +19,9 @@ public:
     static BitmapMap fromMap(const Map& map);
 
     void clear() const;
-    std::vector<std::uint8_t>& getMapData() const;
+    // A copy of the cells on a temporary handle, as Map's getters.
+    std::vector<std::uint8_t>& getMapData() const&;
+    std::vector<std::uint8_t> getMapData() &&;
     // Stores origin, dimension, the one resolution for both axes, a copy of the cells
     // and the timestamp; the area spans dimension times resolution from the origin.
     void setMapData(float originX, float originY, int dimensionX, int dimensionY,

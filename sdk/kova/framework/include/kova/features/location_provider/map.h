@@ -28,12 +28,19 @@ public:
     Map& operator=(const Map& other);
     virtual ~Map();
 
-    core::Rectangle& getMapArea() const;
-    Eigen::Vector2f& getMapOrigin() const;
-    Eigen::Vector2i& getMapDimension() const;
-    Eigen::Vector2f& getMapResolution() const;
+    // The reference getters refer into the shared implementation; on a temporary handle
+    // they return a copy, so that the result outlives the handle.
+    core::Rectangle& getMapArea() const&;
+    core::Rectangle getMapArea() &&;
+    Eigen::Vector2f& getMapOrigin() const&;
+    Eigen::Vector2f getMapOrigin() &&;
+    Eigen::Vector2i& getMapDimension() const&;
+    Eigen::Vector2i getMapDimension() &&;
+    Eigen::Vector2f& getMapResolution() const&;
+    Eigen::Vector2f getMapResolution() &&;
     std::int64_t getMapTimestamp() const;
-    std::vector<std::uint8_t>& getMapData() const;
+    std::vector<std::uint8_t>& getMapData() const&;
+    std::vector<std::uint8_t> getMapData() &&;
     MapType getMapType() const;
 
     // Writes the stream form; false for an empty handle or a failed write.

@@ -34,9 +34,11 @@ public:
     std::size_t getPointCount() const;
     // Resizing invalidates the derived grid.
     void resize(std::size_t count) const;
-    // Precondition: index < getPointCount(). Both overloads invalidate the derived grid.
-    PointPDF& point(std::size_t index);
-    const PointPDF& point(std::size_t index) const;
+    // Precondition: index < getPointCount(). Every overload invalidates the derived grid;
+    // on a temporary handle the point is a copy, so that it outlives the handle.
+    PointPDF& point(std::size_t index) &;
+    const PointPDF& point(std::size_t index) const&;
+    PointPDF point(std::size_t index) &&;
 
     // False for an empty handle or another implementation, a point with more than 255
     // tags or a tag longer than 65535 bytes, or a failed write.

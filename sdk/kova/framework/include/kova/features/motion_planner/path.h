@@ -18,8 +18,10 @@ public:
     explicit Path(const boost::shared_ptr<detail::PathImpl>& impl);
     explicit Path(const std::vector<core::Location>& points);
 
-    // The implementation's points, shared by every copy of the handle.
-    std::vector<core::Location>& getPoints() const;
+    // The implementation's points, shared by every copy of the handle; a copy of them
+    // on a temporary handle, so that the result outlives the handle.
+    std::vector<core::Location>& getPoints() const&;
+    std::vector<core::Location> getPoints() &&;
 };
 
 }}} // namespace kova::features::motion_planner

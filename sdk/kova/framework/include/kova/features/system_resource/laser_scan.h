@@ -16,10 +16,14 @@ public:
     explicit LaserScan(const std::vector<core::LaserPoint>& points);
 
     void setLaserPoints(const std::vector<core::LaserPoint>& points, std::int64_t timestamp);
-    std::vector<core::LaserPoint>& getLaserPoints() const;
+    // The reference getters refer into the shared scan; on a temporary handle they
+    // return a copy, so that the result outlives the handle.
+    std::vector<core::LaserPoint>& getLaserPoints() const&;
+    std::vector<core::LaserPoint> getLaserPoints() &&;
     std::int64_t getTimestamp() const;
     void setPose(const core::Pose& pose);
-    const core::Pose& getPose() const;
+    const core::Pose& getPose() const&;
+    core::Pose getPose() &&;
     void setHasPose(bool hasPose);
     bool hasPose() const;
 };
