@@ -55,13 +55,15 @@ click() {
   read -r x y < <("$control_centre" 102 "$2")
   xdotool mousemove --window "$1" "$x" "$y" click 1
 }
-# login <address>: types the address into the login's address control and presses Enter.
+# The README's login step, driven by login below: the README must say it word for word.
+readme_login='Press Tab twice: the first number of the address, 192, is selected. Type 127.0.0.1 and press Enter ("连接").'
+[[ "$(tr -s '[:space:]' ' ' <"$root/README.md")" == *"$readme_login"* ]] ||
+  { echo "console_e2e: README.md does not say the login step as driven here: $readme_login" >&2; exit 1; }
+# login <address>: the README's login step with this address.
 login() {
   local window
   window=$(wait_window "Dialog")
   xdotool windowfocus --sync "$window"
-  # Focus starts on the connect button; two tabs reach the first address field, whose
-  # text is selected on entry.
   xdotool key --delay 50 Tab Tab
   xdotool type --delay 50 "$1"
   xdotool key Return
@@ -122,13 +124,20 @@ xdotool windowfocus --sync "$box"
 xdotool key Return
 ends_cleanly "$console" "tuvi after the login failure box"
 
-# 3. As scripts/run starts them: the console and the fake, both gone after Escape.
+# 3. The README's steps as scripts/run starts the console and the fake: log in, "向前",
+# "停止运动", then Escape; both are gone after it.
 "$root/scripts/start-console" "$build" >"$out/start_console.log" 2>&1 &
 started=$!
 pids+=("$started")
-login_window=$(wait_window "Dialog")
 wait_for 30 "fake controller of scripts/start-console" grep -q "127.0.0.1:1445" "$out/start_console.log"
-xdotool windowfocus --sync "$login_window"
+login "127.0.0.1"
+wait_for 60 "main dialog" main_or_box
+window_of "错误" >/dev/null && fail "the login of scripts/start-console failed"
+main=$(wait_window "Tessaro workshop tuvi")
+click "$main" 1001  # 向前
+click "$main" 1004  # 停止运动
+window_of "错误" >/dev/null && fail "a motion of scripts/start-console failed"
+xdotool windowfocus --sync "$main"
 xdotool key Escape
 ends_cleanly "$started" "scripts/start-console after Escape"
 [ -z "$(ss -Hltn 'sport = :1445')" ] || fail "the fake controller still listens after the console ended"
