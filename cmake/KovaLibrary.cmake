@@ -14,6 +14,8 @@ file(GLOB_RECURSE KOVA_SOURCES CONFIGURE_DEPENDS
 
 add_library(kova ${KOVA_SOURCES})
 add_library(kova::kova ALIAS kova)
+# A shared build is libkova.so.<major> (its SONAME) with libkova.so.<version> behind it.
+set_target_properties(kova PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
 
 foreach(dir IN LISTS KOVA_INCLUDE_DIRS)
   target_include_directories(kova PUBLIC
@@ -44,3 +46,15 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/kovaConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/kovaConfig.cmake ${PROJECT_BINARY_DIR}/kovaConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/kova)
+
+# kova.pc for pkg-config, relative to its own folder so that `cmake --install --prefix`
+# may choose the prefix at install time. It names every library the CMake target links.
+file(RELATIVE_PATH KOVA_PC_PREFIX_FROM_PCFILEDIR /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+string(REGEX REPLACE "/$" "" KOVA_PC_PREFIX_FROM_PCFILEDIR "${KOVA_PC_PREFIX_FROM_PCFILEDIR}")
+set(KOVA_PC_BOOST_LIBS "")
+foreach(component IN ITEMS system thread filesystem locale date_time chrono)
+  string(APPEND KOVA_PC_BOOST_LIBS " -lboost_${component}")
+endforeach()
+string(STRIP "${KOVA_PC_BOOST_LIBS}" KOVA_PC_BOOST_LIBS)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/kova.pc.in ${PROJECT_BINARY_DIR}/kova.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/kova.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,10 +1,19 @@
 // Moves the robot forward and waits until the motion ends.
-//   move_forward [host [port]]   (default 127.0.0.1 1445: the fake controller of scripts/run)
+//   move_forward [--log] [host [port]]   (default 127.0.0.1 1445: the fake controller of scripts/run)
+// --log prints the library's log lines of every level: debug and info on standard output
+// (each request sent and each reply received), warn and above on standard error.
 #include <kova/robot_platforms/tessaro_core_platform.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
+#include <kova/system/util/console_log_appender.h>
+#include <kova/system/util/log_level.h>
+#include <kova/system/util/log_manager.h>
+
+#include <boost/make_shared.hpp>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -12,8 +21,15 @@
 int main(int argc, char** argv)
 {
     using namespace kova;
-    const std::string host = argc > 1 ? argv[1] : "127.0.0.1";
-    const int port = argc > 2 ? std::atoi(argv[2]) : 1445;
+    int arg = 1;
+    if (arg < argc && std::strcmp(argv[arg], "--log") == 0) {
+        ++arg;
+        // The library logs nothing until an appender is added.
+        system::util::LogManager::getDefault()->addAppender(
+            boost::make_shared<system::util::ConsoleLogAppender>(system::util::log_level::debug));
+    }
+    const std::string host = arg < argc ? argv[arg] : "127.0.0.1";
+    const int port = arg + 1 < argc ? std::atoi(argv[arg + 1]) : 1445;
     try {
         robot_platforms::TessaroCorePlatform robot =
             robot_platforms::TessaroCorePlatform::connect(host, port, 10000);
@@ -27,8 +43,12 @@ int main(int argc, char** argv)
         robot.disconnect();
         return status == core::ActionStatusFinished ? 0 : 1;
     } catch (const system::detail::ExceptionBase& e) {
-        // Every failure of the library: no connection, a lost link, a refused command.
+        // The library's own family: no connection, a time-out, a lost link, a refused command.
         std::cerr << "robot error: " << e.what() << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        // Standard exceptions: an invalid argument, an empty handle, a malformed reply value.
+        std::cerr << "error: " << e.what() << '\n';
         return 1;
     }
 }
