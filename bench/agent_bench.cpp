@@ -3,11 +3,13 @@
 // wait) beside the same GET sent straight through TessaroHttpsConnection and waited for.
 // Goal: the layers above the connection cost at most 1.3x the bare request.
 //
-// libcurl's trace (the transport sets CURLOPT_VERBOSE) goes to standard error: run with
-// 2>/dev/null for a readable table.
+// Every reply is checked (the pose read; no error, status 200 and a body); a failure ends
+// the benchmark. libcurl's trace (the transport sets CURLOPT_VERBOSE) goes to standard
+// error: run with 2>/dev/null for a readable table.
 #include <kova/robot_platforms/detail/tessaro_https_connection.h>
 #include <kova/robot_platforms/tessaro_agent_platform.h>
 
+#include "checked.h"
 #include "goal_report.h"
 #include "support/fake_agent.h"
 
@@ -43,10 +45,9 @@ kova_test::FakeAgent& agent()
 void BM_PlatformGetPose(benchmark::State& state)
 {
     const TessaroAgentPlatform platform = TessaroAgentPlatform::connect("127.0.0.1", agent().port());
-    double x = 0;
     for (auto _ : state)
-        x += platform.getPose().x();
-    benchmark::DoNotOptimize(x);
+        if (!kova_bench::checked(state, "getPose", [&] { return platform.getPose().x() == 1.5; }))
+            break;
     platform.disconnect();
 }
 BENCHMARK(BM_PlatformGetPose)->UseRealTime();
@@ -60,18 +61,24 @@ void BM_ConnectionGet(benchmark::State& state)
     std::condition_variable changed;
     std::size_t done = 0;
     std::size_t sent = 0;
+    bool ok = false;
     for (auto _ : state) {
         const auto request = boost::make_shared<TessaroHttpsRequest>("GET", kPoseUri);
         request->setHeader("Accept", "application/vnd.quorvik.cloud.version+json");
-        connection->sendRequest(request, [&](const boost::system::error_code&, const TessaroHttpsRequest&,
-                                             const TessaroHttpsResponse&) {
+        connection->sendRequest(request, [&](const boost::system::error_code& code, const TessaroHttpsRequest&,
+                                             const TessaroHttpsResponse& response) {
             std::lock_guard<std::mutex> lock(mutex);
+            ok = !code && response.statusCode() == 200 && !response.body().empty();
             ++done;
             changed.notify_all();
         });
         std::unique_lock<std::mutex> lock(mutex);
         ++sent;
         changed.wait(lock, [&]() { return done >= sent; });
+        if (!ok) {
+            state.SkipWithError("GET: no 200 reply with a body");
+            break;
+        }
     }
     connection->stop();
 }

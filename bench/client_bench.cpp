@@ -1,7 +1,7 @@
 // Cost of the typed client over the bare connection: one synchronous getPose round trip
 // through invokeAndWait against the same round trip of the command sent straight on the
 // connection, both against the fake controller on loopback, which answers with a reply
-// made once. Goal: the client within 1.3x of the connection alone.
+// made once; every reply is checked. Goal: the client within 1.3x of the connection alone.
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
 #include <kova/system/util/invoke_and_wait.h>
@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "checked.h"
 #include "goal_report.h"
 #include "support/fake_controller.h"
 #include "support/json_text.h"
@@ -42,18 +43,32 @@ kova_test::FakeController& fake()
 void BM_ConnectionRoundTrip(benchmark::State& state)
 {
     const boost::shared_ptr<TessaroTcpConnection> connection(new TessaroTcpConnection());
-    invokeAndWait<void>(10000, [&](kova::system::util::CompletionOf<void> done) {
-        connection->connect("127.0.0.1", fake().port(), done);
-        connection->startIoThread();
-    });
-    for (auto _ : state) {
-        const boost::shared_ptr<TessaroTcpRequest> request = boost::make_shared<TessaroTcpRequest>("getpose");
-        invokeAndWait<void>(30000, [&](kova::system::util::CompletionOf<void> done) {
-            connection->sendRequest(request, [done](const boost::system::error_code& code,
-                                                    const TessaroTcpRequest&, const TessaroTcpResponse&) {
-                done(code);
-            });
+    const bool connected = kova_bench::checked(state, "connect", [&] {
+        invokeAndWait<void>(10000, [&](kova::system::util::CompletionOf<void> done) {
+            connection->connect("127.0.0.1", fake().port(), done);
+            connection->startIoThread();
         });
+        return true;
+    });
+    bool hasPose = false; // outlives every completion: the I/O thread is joined below
+    for (auto _ : state) {
+        if (!connected)
+            break; // the failure is reported already
+        const boost::shared_ptr<TessaroTcpRequest> request = boost::make_shared<TessaroTcpRequest>("getpose");
+        const bool answered = kova_bench::checked(state, "getpose", [&] {
+            hasPose = false;
+            invokeAndWait<void>(30000, [&](kova::system::util::CompletionOf<void> done) {
+                connection->sendRequest(request, [done, &hasPose](const boost::system::error_code& code,
+                                                                  const TessaroTcpRequest&,
+                                                                  const TessaroTcpResponse& response) {
+                    hasPose = !code && response.result().isMember("yaw");
+                    done(code);
+                });
+            });
+            return hasPose;
+        });
+        if (!answered)
+            break;
     }
     connection->disconnect();
     connection->joinIoThread();
@@ -63,11 +78,18 @@ BENCHMARK(BM_ConnectionRoundTrip)->UseRealTime()->MinWarmUpTime(0.2);
 void BM_ClientGetPose(benchmark::State& state)
 {
     const boost::shared_ptr<TessaroTcpClient> client = boost::make_shared<TessaroTcpClient>();
-    invokeAndWait<void>(10000, boost::bind(&TessaroTcpClient::connect, client, "127.0.0.1",
-                                           static_cast<int>(fake().port()), _1));
+    if (!kova_bench::checked(state, "connect", [&] {
+            invokeAndWait<void>(10000, boost::bind(&TessaroTcpClient::connect, client, "127.0.0.1",
+                                                   static_cast<int>(fake().port()), _1));
+            return true;
+        }))
+        return;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            invokeAndWait<kova::core::Pose>(30000, boost::bind(&TessaroTcpClient::getPose, client, _1)));
+        if (!kova_bench::checked(state, "getPose", [&] {
+                return invokeAndWait<kova::core::Pose>(30000, boost::bind(&TessaroTcpClient::getPose, client, _1))
+                           .yaw() == 0.5;
+            }))
+            break;
     }
 }
 BENCHMARK(BM_ClientGetPose)->UseRealTime()->MinWarmUpTime(0.2);
