@@ -5,9 +5,9 @@
 // reused Json::Reader, then the map reader). Goal: end to end within 1.5x of the decode.
 //
 // StartFirmwareUpgrade: the call that hands a 16 MB image to the connection (byte block,
-// JSON text, send buffer), beside EncodeImage, the byte-block encoding alone. The image is
-// encoded once and moved on, so the call costs little more than the encoding and one
-// writing of the text.
+// JSON text, send buffer; the controller's reply is waited for untimed), beside
+// WriteCommandByHand, the same request text made by hand with jsoncpp. Goal: the call
+// within 1.3x of the hand-made text.
 #include <kova/features/location_provider/bitmap_map.h>
 #include <kova/json/map_converters.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
@@ -21,8 +21,10 @@
 #include <benchmark/benchmark.h>
 #include <boost/make_shared.hpp>
 #include <json/reader.h>
+#include <json/writer.h>
 
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -117,19 +119,30 @@ std::vector<unsigned char> image()
     return bytes;
 }
 
-void EncodeImage(benchmark::State& state)
+// The request written by hand: the image's byte block in the command's JSON, written with
+// a reused writer and ended with the delimiter, ready to send.
+void WriteCommandByHand(benchmark::State& state)
 {
     const std::vector<unsigned char> bytes = image();
+    Json::FastWriter writer;
+    writer.omitEndingLineFeed();
+    std::uint32_t requestId = 1;
     for (auto _ : state) {
-        const Json::Value block = kova::json::toJson(bytes);
-        if (!block.isString() || *block.asCString() == '\0') {
-            state.SkipWithError("image encoding: no text");
+        Json::Value command;
+        command["args"]["binary"] = kova::json::toJson(bytes);
+        command["command"] = "startfwupgrade";
+        command["request_id"] = requestId++;
+        std::string text = writer.write(command);
+        text += "\r\n\r\n";
+        if (text.size() < bytes.size()) {
+            state.SkipWithError("command text: too short for the image");
             break;
         }
+        benchmark::DoNotOptimize(text.data());
     }
 }
 
-BENCHMARK(EncodeImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteCommandByHand)->Unit(benchmark::kMillisecond);
 
 // Completions of void operations, taken one by one.
 class Completions
@@ -192,5 +205,6 @@ int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
     goals.atMost("getmapdata", "GetMapDataEndToEnd", "DecodeAlone", 1.5);
+    goals.atMost("firmware_upgrade", "StartFirmwareUpgrade", "WriteCommandByHand", 1.3);
     return goals.run(argc, argv);
 }

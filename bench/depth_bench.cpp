@@ -4,6 +4,7 @@
 // beyond the far limit. Goal: merge and flatten within 10x of the memcpy.
 #include <kova/message/depth_camera/depth_camera_frame_utils.h>
 
+#include "checked.h"
 #include "goal_report.h"
 
 #include <benchmark/benchmark.h>
@@ -93,11 +94,15 @@ void MergeAndFlatten(benchmark::State& state)
         accumulated = pair.first;
         benchmark::ClobberMemory();
         const Clock::time_point start = Clock::now();
-        filterDepthCameraFrame(options, accumulated, pair.second);
-        flattenDepthCameraFrame(accumulated, scan);
-        benchmark::DoNotOptimize(scan.data());
+        const bool ok = kova_bench::checked(state, "merge and flatten", [&] {
+            filterDepthCameraFrame(options, accumulated, pair.second);
+            flattenDepthCameraFrame(accumulated, scan);
+            return scan.size() == static_cast<std::size_t>(kWidth);
+        });
         benchmark::ClobberMemory();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (!ok)
+            break;
     }
 }
 

@@ -78,13 +78,29 @@ void BM_FilteredDebugLogger(benchmark::State& state)
 }
 BENCHMARK(BM_FilteredDebugLogger);
 
+long lineCount(const std::string& path)
+{
+    std::ifstream in(path);
+    std::string line;
+    long lines = 0;
+    while (std::getline(in, line))
+        ++lines;
+    return lines;
+}
+
 void BM_EnabledFileLine(benchmark::State& state)
 {
-    FileAppenderScope scope("enabled.log");
-    util::Logger logger("bench.enabled");
-    int i = 0;
-    for (auto _ : state)
-        logger.info(lineFormat, ++i, lineArgument);
+    std::string path;
+    {
+        FileAppenderScope scope("enabled.log");
+        path = scope.path;
+        util::Logger logger("bench.enabled");
+        int i = 0;
+        for (auto _ : state)
+            logger.info(lineFormat, ++i, lineArgument);
+    }
+    if (lineCount(path) != static_cast<long>(state.iterations()))
+        state.SkipWithError("enabled file line: lines missing from the file");
 }
 BENCHMARK(BM_EnabledFileLine);
 
@@ -92,6 +108,10 @@ BENCHMARK(BM_EnabledFileLine);
 void BM_BareFwriteLine(benchmark::State& state)
 {
     std::FILE* file = std::fopen(benchDirectory().file("bare.log").c_str(), "w+");
+    if (file == nullptr) {
+        state.SkipWithError("bare line: cannot open the file");
+        return;
+    }
     char message[256];
     char line[512];
     int i = 0;
@@ -99,8 +119,10 @@ void BM_BareFwriteLine(benchmark::State& state)
         std::snprintf(message, sizeof(message), lineFormat, ++i, lineArgument);
         const int length = std::snprintf(line, sizeof(line), "[%s] [%s] %s\n", "bench.enabled",
                                          "INFO", message);
-        std::fwrite(line, static_cast<std::size_t>(length), 1, file);
-        std::fflush(file);
+        if (std::fwrite(line, static_cast<std::size_t>(length), 1, file) != 1 || std::fflush(file) != 0) {
+            state.SkipWithError("bare line: write failed");
+            break;
+        }
     }
     std::fclose(file);
 }
