@@ -1,6 +1,6 @@
 // base64 and RLE on map-like blocks (runs of 0, 127 and 255 with thin walls and noise),
-// beside a memcpy of the same block. Goal: base64 decode and RLE decompress of 16 MiB
-// within 8x of the memcpy.
+// beside a memcpy of the same block; every output is checked. Goals: base64 decode of
+// 16 MiB within 8x of the memcpy, RLE decompress within 3x.
 #include <kova/system/util/base64.h>
 #include <kova/system/util/rle.h>
 
@@ -145,6 +145,6 @@ int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
     goals.atMost("base64_decode_16MiB", "Base64Decode/16777216", "Memcpy/16777216", 8.0);
-    goals.atMost("rle_decompress_16MiB", "RleDecompress/16777216", "Memcpy/16777216", 8.0);
+    goals.atMost("rle_decompress_16MiB", "RleDecompress/16777216", "Memcpy/16777216", 3.0);
     return goals.run(argc, argv);
 }

@@ -1,7 +1,8 @@
 // Cost of logging: a filtered-out call against an empty call, an enabled file line against
 // writing the same line by hand, and eight threads sharing one file (an error when a line
 // came out lost or interleaved). Goals: a filtered-out call within 5x of the empty call; an
-// enabled file line within 3x of the hand-written one.
+// enabled file line (every line checked to be in the file) within 2x of the hand-written
+// one.
 #include <kova/system/util/file_log_appender.h>
 #include <kova/system/util/log.h>
 #include <kova/system/util/log_manager.h>
@@ -178,6 +179,6 @@ int main(int argc, char** argv)
     kova_bench::GoalReport goals;
     goals.atMost("filtered_free_call", "BM_FilteredDebugFree", "BM_EmptyFunctionCall", 5.0);
     goals.atMost("filtered_logger_call", "BM_FilteredDebugLogger", "BM_EmptyFunctionCall", 5.0);
-    goals.atMost("enabled_file_line", "BM_EnabledFileLine", "BM_BareFwriteLine", 3.0);
+    goals.atMost("enabled_file_line", "BM_EnabledFileLine", "BM_BareFwriteLine", 2.0);
     return goals.run(argc, argv);
 }
