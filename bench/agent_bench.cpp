@@ -1,13 +1,16 @@
 // The agent platform on loopback against the fake agent: getPose through
 // TessaroAgentPlatform (platform, feature, client and decoder layers, and the synchronous
-// wait) beside the same GET sent straight through TessaroHttpsConnection and waited for.
-// Goal: the layers above the connection cost at most 1.3x the bare request.
+// wait) and the same GET sent straight through TessaroHttpsConnection and waited for,
+// taken in turn in one benchmark against one fake agent. Goal: the layers above the
+// connection cost at most 1.3x the bare request.
 //
-// libcurl's trace (the transport sets CURLOPT_VERBOSE) goes to standard error: run with
-// 2>/dev/null for a readable table.
+// Every reply is checked (the pose read; no error, status 200 and a body); a failure ends
+// the benchmark. libcurl's trace (the transport sets CURLOPT_VERBOSE) goes to standard
+// error: run with 2>/dev/null for a readable table.
 #include <kova/robot_platforms/detail/tessaro_https_connection.h>
 #include <kova/robot_platforms/tessaro_agent_platform.h>
 
+#include "alternation.h"
 #include "goal_report.h"
 #include "support/fake_agent.h"
 
@@ -40,19 +43,9 @@ kova_test::FakeAgent& agent()
     return fake;
 }
 
-void BM_PlatformGetPose(benchmark::State& state)
+void BM_GetPose(benchmark::State& state)
 {
     const TessaroAgentPlatform platform = TessaroAgentPlatform::connect("127.0.0.1", agent().port());
-    double x = 0;
-    for (auto _ : state)
-        x += platform.getPose().x();
-    benchmark::DoNotOptimize(x);
-    platform.disconnect();
-}
-BENCHMARK(BM_PlatformGetPose)->UseRealTime();
-
-void BM_ConnectionGet(benchmark::State& state)
-{
     const auto connection = boost::make_shared<TessaroHttpsConnection>();
     connection->setHost("127.0.0.1", agent().port());
     connection->start();
@@ -60,28 +53,34 @@ void BM_ConnectionGet(benchmark::State& state)
     std::condition_variable changed;
     std::size_t done = 0;
     std::size_t sent = 0;
-    for (auto _ : state) {
-        const auto request = boost::make_shared<TessaroHttpsRequest>("GET", kPoseUri);
-        request->setHeader("Accept", "application/vnd.quorvik.cloud.version+json");
-        connection->sendRequest(request, [&](const boost::system::error_code&, const TessaroHttpsRequest&,
-                                             const TessaroHttpsResponse&) {
-            std::lock_guard<std::mutex> lock(mutex);
-            ++done;
-            changed.notify_all();
+    bool ok = false;
+    kova_bench::alternate(
+        state, "platform_us", [&] { return platform.getPose().x() == 1.5; }, "connection_us",
+        [&] {
+            const auto request = boost::make_shared<TessaroHttpsRequest>("GET", kPoseUri);
+            request->setHeader("Accept", "application/vnd.quorvik.cloud.version+json");
+            connection->sendRequest(request, [&](const boost::system::error_code& code, const TessaroHttpsRequest&,
+                                                 const TessaroHttpsResponse& response) {
+                std::lock_guard<std::mutex> lock(mutex);
+                ok = !code && response.statusCode() == 200 && !response.body().empty();
+                ++done;
+                changed.notify_all();
+            });
+            std::unique_lock<std::mutex> lock(mutex);
+            ++sent;
+            changed.wait(lock, [&]() { return done >= sent; });
+            return ok;
         });
-        std::unique_lock<std::mutex> lock(mutex);
-        ++sent;
-        changed.wait(lock, [&]() { return done >= sent; });
-    }
     connection->stop();
+    platform.disconnect();
 }
-BENCHMARK(BM_ConnectionGet)->UseRealTime();
+BENCHMARK(BM_GetPose)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
-    goals.atMost("get_pose", "BM_PlatformGetPose", "BM_ConnectionGet", 1.3);
+    goals.atMost("get_pose", {"BM_GetPose", "platform_us"}, {"BM_GetPose", "connection_us"}, 1.3);
     return goals.run(argc, argv);
 }

@@ -1,7 +1,8 @@
 // Cost of the typed client over the bare connection: one synchronous getPose round trip
-// through invokeAndWait against the same round trip of the command sent straight on the
-// connection, both against the fake controller on loopback, which answers with a reply
-// made once. Goal: the client within 1.3x of the connection alone.
+// through invokeAndWait against the same round trip of the command sent straight on a
+// connection, taken in turn in one benchmark against one fake controller on loopback, which
+// answers with a reply made once; every reply is checked. Goal: the client within 1.3x of
+// the connection alone.
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
 #include <kova/system/util/invoke_and_wait.h>
@@ -12,6 +13,8 @@
 
 #include <vector>
 
+#include "alternation.h"
+#include "checked.h"
 #include "goal_report.h"
 #include "support/fake_controller.h"
 #include "support/json_text.h"
@@ -39,44 +42,52 @@ kova_test::FakeController& fake()
     return controller;
 }
 
-void BM_ConnectionRoundTrip(benchmark::State& state)
+void BM_GetPose(benchmark::State& state)
 {
     const boost::shared_ptr<TessaroTcpConnection> connection(new TessaroTcpConnection());
-    invokeAndWait<void>(10000, [&](kova::system::util::CompletionOf<void> done) {
-        connection->connect("127.0.0.1", fake().port(), done);
-        connection->startIoThread();
-    });
-    for (auto _ : state) {
-        const boost::shared_ptr<TessaroTcpRequest> request = boost::make_shared<TessaroTcpRequest>("getpose");
-        invokeAndWait<void>(30000, [&](kova::system::util::CompletionOf<void> done) {
-            connection->sendRequest(request, [done](const boost::system::error_code& code,
-                                                    const TessaroTcpRequest&, const TessaroTcpResponse&) {
-                done(code);
-            });
+    const boost::shared_ptr<TessaroTcpClient> client = boost::make_shared<TessaroTcpClient>();
+    const bool connected = kova_bench::checked(state, "connect", [&] {
+        invokeAndWait<void>(10000, [&](kova::system::util::CompletionOf<void> done) {
+            connection->connect("127.0.0.1", fake().port(), done);
+            connection->startIoThread();
         });
+        invokeAndWait<void>(10000, boost::bind(&TessaroTcpClient::connect, client, "127.0.0.1",
+                                               static_cast<int>(fake().port()), _1));
+        return true;
+    });
+    bool hasPose = false; // outlives every completion: the I/O thread is joined below
+    if (connected) {
+        kova_bench::alternate(
+            state, "client_us",
+            [&] {
+                return invokeAndWait<kova::core::Pose>(30000, boost::bind(&TessaroTcpClient::getPose, client, _1))
+                           .yaw() == 0.5;
+            },
+            "connection_us",
+            [&] {
+                const boost::shared_ptr<TessaroTcpRequest> request = boost::make_shared<TessaroTcpRequest>("getpose");
+                hasPose = false;
+                invokeAndWait<void>(30000, [&](kova::system::util::CompletionOf<void> done) {
+                    connection->sendRequest(request, [done, &hasPose](const boost::system::error_code& code,
+                                                                      const TessaroTcpRequest&,
+                                                                      const TessaroTcpResponse& response) {
+                        hasPose = !code && response.result().isMember("yaw");
+                        done(code);
+                    });
+                });
+                return hasPose;
+            });
     }
     connection->disconnect();
     connection->joinIoThread();
 }
-BENCHMARK(BM_ConnectionRoundTrip)->UseRealTime()->MinWarmUpTime(0.2);
-
-void BM_ClientGetPose(benchmark::State& state)
-{
-    const boost::shared_ptr<TessaroTcpClient> client = boost::make_shared<TessaroTcpClient>();
-    invokeAndWait<void>(10000, boost::bind(&TessaroTcpClient::connect, client, "127.0.0.1",
-                                           static_cast<int>(fake().port()), _1));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            invokeAndWait<kova::core::Pose>(30000, boost::bind(&TessaroTcpClient::getPose, client, _1)));
-    }
-}
-BENCHMARK(BM_ClientGetPose)->UseRealTime()->MinWarmUpTime(0.2);
+BENCHMARK(BM_GetPose)->UseRealTime()->MinWarmUpTime(0.2);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
-    goals.atMost("get_pose", "BM_ClientGetPose", "BM_ConnectionRoundTrip", 1.3);
+    goals.atMost("get_pose", {"BM_GetPose", "client_us"}, {"BM_GetPose", "connection_us"}, 1.3);
     return goals.run(argc, argv);
 }

@@ -1,6 +1,6 @@
 // base64 and RLE on map-like blocks (runs of 0, 127 and 255 with thin walls and noise),
-// beside a memcpy of the same block. Goal: base64 decode and RLE decompress of 16 MiB
-// within 8x of the memcpy.
+// beside a memcpy of the same block; every output is checked. Goals: base64 decode of
+// 16 MiB within 8x of the memcpy, RLE decompress within 3x.
 #include <kova/system/util/base64.h>
 #include <kova/system/util/rle.h>
 
@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -72,6 +71,9 @@ void Base64Encode(benchmark::State& state)
         encodeBase64(cells.data(), text, cells.size());
         benchmark::DoNotOptimize(text.data());
     }
+    Bytes decoded;
+    if (!decodeBase64(text, decoded) || decoded != cells)
+        state.SkipWithError("base64 encode: the text does not decode to the block");
     processed(state, cells);
 }
 
@@ -82,23 +84,32 @@ void Base64Decode(benchmark::State& state)
     encodeBase64(cells.data(), text, cells.size());
     Bytes out;
     for (auto _ : state) {
-        if (!decodeBase64(text, out) || out.size() != cells.size())
-            throw std::logic_error("base64 decode");
+        if (!decodeBase64(text, out) || out.size() != cells.size()) {
+            state.SkipWithError("base64 decode failed");
+            break;
+        }
         benchmark::DoNotOptimize(out.data());
     }
+    if (!state.error_occurred() && out != cells)
+        state.SkipWithError("base64 decode: wrong bytes");
     processed(state, cells);
 }
 
 void RleCompress(benchmark::State& state)
 {
     const Bytes& cells = block(state);
+    Bytes out;
     for (auto _ : state) {
-        Bytes out = compress(cells);
+        out = compress(cells);
         benchmark::DoNotOptimize(out.data());
     }
+    Bytes decompressed(cells.size());
+    std::uint32_t length = static_cast<std::uint32_t>(decompressed.size());
+    if (rleDecompress(out.data(), static_cast<std::uint32_t>(out.size()), decompressed.data(), &length) != 0
+        || length != cells.size() || decompressed != cells)
+        state.SkipWithError("rle compress: the output does not decompress to the block");
     processed(state, cells);
-    state.counters["compressed_ratio"] =
-        static_cast<double>(compress(cells).size()) / static_cast<double>(cells.size());
+    state.counters["compressed_ratio"] = static_cast<double>(out.size()) / static_cast<double>(cells.size());
 }
 
 void RleDecompress(benchmark::State& state)
@@ -108,10 +119,15 @@ void RleDecompress(benchmark::State& state)
     Bytes out(cells.size());
     for (auto _ : state) {
         std::uint32_t length = static_cast<std::uint32_t>(out.size());
-        if (rleDecompress(rle.data(), static_cast<std::uint32_t>(rle.size()), out.data(), &length) != 0)
-            throw std::logic_error("rle decompress");
+        if (rleDecompress(rle.data(), static_cast<std::uint32_t>(rle.size()), out.data(), &length) != 0
+            || length != cells.size()) {
+            state.SkipWithError("rle decompress failed");
+            break;
+        }
         benchmark::DoNotOptimize(out.data());
     }
+    if (!state.error_occurred() && out != cells)
+        state.SkipWithError("rle decompress: wrong bytes");
     processed(state, cells);
 }
 
@@ -129,6 +145,6 @@ int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
     goals.atMost("base64_decode_16MiB", "Base64Decode/16777216", "Memcpy/16777216", 8.0);
-    goals.atMost("rle_decompress_16MiB", "RleDecompress/16777216", "Memcpy/16777216", 8.0);
+    goals.atMost("rle_decompress_16MiB", "RleDecompress/16777216", "Memcpy/16777216", 3.0);
     return goals.run(argc, argv);
 }

@@ -5,14 +5,15 @@
 // reused Json::Reader, then the map reader). Goal: end to end within 1.5x of the decode.
 //
 // StartFirmwareUpgrade: the call that hands a 16 MB image to the connection (byte block,
-// JSON text, send buffer), beside EncodeImage, the byte-block encoding alone. The image is
-// encoded once and moved on, so the call costs little more than the encoding and one
-// writing of the text.
+// JSON text, send buffer; the controller's reply is waited for untimed), beside
+// WriteCommandByHand, the same request text made by hand with jsoncpp. Goal: the call
+// within 1.3x of the hand-made text.
 #include <kova/features/location_provider/bitmap_map.h>
 #include <kova/json/map_converters.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 #include <kova/system/util/invoke_and_wait.h>
 
+#include "checked.h"
 #include "goal_report.h"
 #include "support/fake_controller.h"
 #include "support/map_like_cells.h"
@@ -20,10 +21,15 @@
 #include <benchmark/benchmark.h>
 #include <boost/make_shared.hpp>
 #include <json/reader.h>
+#include <json/writer.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,6 +57,17 @@ const Json::Value& mapResult()
 
 const std::size_t kCellCount = static_cast<std::size_t>(kSide) * kSide;
 
+// A client connected to `fake`, or null (the benchmark ended) when it cannot connect.
+boost::shared_ptr<TessaroTcpClient> connected(benchmark::State& state, kova_test::FakeController& fake)
+{
+    const boost::shared_ptr<TessaroTcpClient> client = boost::make_shared<TessaroTcpClient>();
+    const bool ok = kova_bench::checked(state, "connect", [&] {
+        invokeAndWait<void>(10000, [&](CompletionOf<void> done) { client->connect("127.0.0.1", fake.port(), done); });
+        return true;
+    });
+    return ok ? client : nullptr;
+}
+
 void DecodeAlone(benchmark::State& state)
 {
     std::string frame = kova_test::responseFrame(1234567890, mapResult());
@@ -58,11 +75,14 @@ void DecodeAlone(benchmark::State& state)
     Json::Reader reader;
     for (auto _ : state) {
         Json::Value value;
-        if (!reader.parse(frame.data(), frame.data() + frame.size(), value, false))
-            throw std::runtime_error("map text");
-        const Map alone = kova::json::fromJson<Map>(value["result"]);
-        if (alone.getMapData().size() != kCellCount)
-            throw std::logic_error("map size");
+        if (!reader.parse(frame.data(), frame.data() + frame.size(), value, false)) {
+            state.SkipWithError("map text does not parse");
+            break;
+        }
+        if (!kova_bench::checked(state, "map", [&] {
+                return kova::json::fromJson<Map>(value["result"]).getMapData().size() == kCellCount;
+            }))
+            break;
     }
     state.counters["frame_bytes"] = static_cast<double>(frame.size());
 }
@@ -75,14 +95,16 @@ void GetMapDataEndToEnd(benchmark::State& state)
     fake.respond([reply = kova_test::FakeReply::result(mapResult())](const kova_test::FakeRequest&) {
         return std::vector<kova_test::FakeReply>{reply};
     });
-    const boost::shared_ptr<TessaroTcpClient> client = boost::make_shared<TessaroTcpClient>();
-    invokeAndWait<void>(10000, [&](CompletionOf<void> done) { client->connect("127.0.0.1", fake.port(), done); });
+    const boost::shared_ptr<TessaroTcpClient> client = connected(state, fake);
+    if (!client)
+        return;
     for (auto _ : state) {
-        const Map fetched = invokeAndWait<Map>(30000, [&](CompletionOf<Map> done) {
-            client->getMapData(MapTypeBitmapMap, kova::core::Rectangle(), MapKindExploreMap, done);
-        });
-        if (fetched.getMapData().size() != kCellCount)
-            throw std::logic_error("map size");
+        if (!kova_bench::checked(state, "getmapdata", [&] {
+                return invokeAndWait<Map>(30000, [&](CompletionOf<Map> done) {
+                           client->getMapData(MapTypeBitmapMap, kova::core::Rectangle(), MapKindExploreMap, done);
+                       }).getMapData().size() == kCellCount;
+            }))
+            break;
     }
 }
 
@@ -97,31 +119,80 @@ std::vector<unsigned char> image()
     return bytes;
 }
 
-void EncodeImage(benchmark::State& state)
+// The request written by hand: the image's byte block in the command's JSON, written with
+// a reused writer and ended with the delimiter, ready to send.
+void WriteCommandByHand(benchmark::State& state)
 {
     const std::vector<unsigned char> bytes = image();
+    Json::FastWriter writer;
+    writer.omitEndingLineFeed();
+    std::uint32_t requestId = 1;
     for (auto _ : state) {
-        const Json::Value block = kova::json::toJson(bytes);
-        benchmark::DoNotOptimize(block.asCString());
+        Json::Value command;
+        command["args"]["binary"] = kova::json::toJson(bytes);
+        command["command"] = "startfwupgrade";
+        command["request_id"] = requestId++;
+        std::string text = writer.write(command);
+        text += "\r\n\r\n";
+        if (text.size() < bytes.size()) {
+            state.SkipWithError("command text: too short for the image");
+            break;
+        }
+        benchmark::DoNotOptimize(text.data());
     }
 }
 
-BENCHMARK(EncodeImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteCommandByHand)->Unit(benchmark::kMillisecond);
+
+// Completions of void operations, taken one by one.
+class Completions
+{
+public:
+    void add(const boost::system::error_code& code)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        codes_.push_back(code);
+        changed_.notify_all();
+    }
+
+    // Whether the next completion came within `timeout` without an error.
+    bool next(std::chrono::seconds timeout)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!changed_.wait_for(lock, timeout, [this] { return !codes_.empty(); }))
+            return false;
+        const boost::system::error_code code = codes_.front();
+        codes_.pop_front();
+        return !code;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<boost::system::error_code> codes_;
+};
 
 void StartFirmwareUpgrade(benchmark::State& state)
 {
     const std::vector<unsigned char> bytes = image();
     kova_test::FakeController fake;
-    const boost::shared_ptr<TessaroTcpClient> client = boost::make_shared<TessaroTcpClient>();
-    invokeAndWait<void>(10000, [&](CompletionOf<void> done) { client->connect("127.0.0.1", fake.port(), done); });
+    fake.respond([](const kova_test::FakeRequest&) {
+        return std::vector<kova_test::FakeReply>{kova_test::FakeReply::result(Json::Value(Json::objectValue))};
+    });
+    const boost::shared_ptr<TessaroTcpClient> client = connected(state, fake);
+    if (!client)
+        return;
 
-    std::size_t expectedRequests = 0;
+    // The call is timed; its completion (the controller's reply) is waited for untimed.
+    const auto finished = std::make_shared<Completions>();
     for (auto _ : state) {
         const auto start = Clock::now();
-        client->startFirmwareUpgrade(bytes, [](const boost::system::error_code&) {});
+        client->startFirmwareUpgrade(bytes, [finished](const boost::system::error_code& code) { finished->add(code); });
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        if (!fake.waitForRequests(++expectedRequests, std::chrono::seconds(60)))
-            throw std::runtime_error("the image did not arrive");
+        if (!finished->next(std::chrono::seconds(60))) {
+            state.SkipWithError("startfwupgrade: no reply, or an error");
+            break;
+        }
     }
 }
 
@@ -134,5 +205,6 @@ int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
     goals.atMost("getmapdata", "GetMapDataEndToEnd", "DecodeAlone", 1.5);
+    goals.atMost("firmware_upgrade", "StartFirmwareUpgrade", "WriteCommandByHand", 1.3);
     return goals.run(argc, argv);
 }

@@ -1,9 +1,10 @@
 // The merge and the flattening of a pair of 640 x 480 depth-camera frames, beside a
 // memcpy of both frames' depths. The depths are camera-like: a tilted floor and a wall
 // within the valid band, noise between the two frames, rejected pixels (0) and pixels
-// beyond the far limit. Goal: merge and flatten within 10x of the memcpy.
+// beyond the far limit. Goal: merge and flatten within 5x of the memcpy.
 #include <kova/message/depth_camera/depth_camera_frame_utils.h>
 
+#include "checked.h"
 #include "goal_report.h"
 
 #include <benchmark/benchmark.h>
@@ -93,11 +94,15 @@ void MergeAndFlatten(benchmark::State& state)
         accumulated = pair.first;
         benchmark::ClobberMemory();
         const Clock::time_point start = Clock::now();
-        filterDepthCameraFrame(options, accumulated, pair.second);
-        flattenDepthCameraFrame(accumulated, scan);
-        benchmark::DoNotOptimize(scan.data());
+        const bool ok = kova_bench::checked(state, "merge and flatten", [&] {
+            filterDepthCameraFrame(options, accumulated, pair.second);
+            flattenDepthCameraFrame(accumulated, scan);
+            return scan.size() == static_cast<std::size_t>(kWidth);
+        });
         benchmark::ClobberMemory();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (!ok)
+            break;
     }
 }
 
@@ -109,6 +114,6 @@ BENCHMARK(MergeAndFlatten)->UseManualTime()->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
-    goals.atMost("merge_and_flatten", "MergeAndFlatten", "Memcpy", 10.0);
+    goals.atMost("merge_and_flatten", "MergeAndFlatten", "Memcpy", 5.0);
     return goals.run(argc, argv);
 }

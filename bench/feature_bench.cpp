@@ -1,8 +1,8 @@
 // Cost of the feature layer over the client: moveBy with a direction through the motion
-// planner facade over the sweep planner, and MoveAction::getStatus, each beside
-// invokeAndWait of the same client operation called directly, all on one client against
-// the fake controller on loopback, which answers with replies made once. Goal: each
-// feature call within 1.1x of its direct call.
+// planner facade over the sweep planner, and MoveAction::getStatus, each taken in turn in
+// one benchmark with invokeAndWait of the same client operation called directly, all on one
+// client against the fake controller on loopback, which answers with replies made once;
+// every reply is checked. Goal: each feature call within 1.1x of its direct call.
 #include <kova/actions/move_action.h>
 #include <kova/features/motion_planner.h>
 #include <kova/robot_platforms/detail/tessaro_action_factory.h>
@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "alternation.h"
+#include "checked.h"
 #include "goal_report.h"
 #include "support/fake_controller.h"
 #include "support/json_text.h"
@@ -53,7 +55,7 @@ kova_test::FakeController& fake()
     return controller;
 }
 
-const boost::shared_ptr<TessaroTcpClient>& client()
+const boost::shared_ptr<TessaroTcpClient>& connectedClient()
 {
     static const boost::shared_ptr<TessaroTcpClient> connected = [] {
         const boost::shared_ptr<TessaroTcpClient> fresh = boost::make_shared<TessaroTcpClient>();
@@ -65,54 +67,60 @@ const boost::shared_ptr<TessaroTcpClient>& client()
     return connected;
 }
 
-void BM_DirectMoveBy(benchmark::State& state)
+// The shared connected client; null (the benchmark ended) when it cannot connect.
+boost::shared_ptr<TessaroTcpClient> client(benchmark::State& state)
 {
-    const boost::shared_ptr<TessaroTcpClient> c = client();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(invokeAndWait<MoveActionInfo>(30000, [c](CompletionOf<MoveActionInfo> done) {
-            c->moveBy(Direction(0), MoveOptions(), done);
-        }));
-    }
+    boost::shared_ptr<TessaroTcpClient> c;
+    kova_bench::checked(state, "connect", [&] {
+        c = connectedClient();
+        return true;
+    });
+    return c;
 }
-BENCHMARK(BM_DirectMoveBy)->UseRealTime()->MinWarmUpTime(0.2);
 
-void BM_PlannerMoveBy(benchmark::State& state)
+void BM_MoveBy(benchmark::State& state)
 {
+    const boost::shared_ptr<TessaroTcpClient> c = client(state);
+    if (!c)
+        return;
     const kova::features::MotionPlanner planner(
-        boost::make_shared<kova::robot_platforms::detail::TessaroSweepMotionPlannerImpl>(client()));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(planner.moveBy(Direction(0)));
+        boost::make_shared<kova::robot_platforms::detail::TessaroSweepMotionPlannerImpl>(c));
+    kova_bench::alternate(
+        state, "planner_us", [&] { return planner.moveBy(Direction(0)).getActionId() == kActionId; },
+        "direct_us",
+        [&] {
+            return invokeAndWait<MoveActionInfo>(30000, [c](CompletionOf<MoveActionInfo> done) {
+                       c->moveBy(Direction(0), MoveOptions(), done);
+                   }).id == kActionId;
+        });
 }
-BENCHMARK(BM_PlannerMoveBy)->UseRealTime()->MinWarmUpTime(0.2);
+BENCHMARK(BM_MoveBy)->UseRealTime()->MinWarmUpTime(0.2);
 
-void BM_DirectGetStatus(benchmark::State& state)
+void BM_GetStatus(benchmark::State& state)
 {
-    const boost::shared_ptr<TessaroTcpClient> c = client();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(invokeAndWait<ActionStatus>(30000, [c](CompletionOf<ActionStatus> done) {
-            c->getActionStatus(kActionId, done);
-        }));
-    }
-}
-BENCHMARK(BM_DirectGetStatus)->UseRealTime()->MinWarmUpTime(0.2);
-
-void BM_ActionGetStatus(benchmark::State& state)
-{
+    const boost::shared_ptr<TessaroTcpClient> c = client(state);
+    if (!c)
+        return;
     MoveActionInfo info;
     info.id = kActionId;
     info.action_type = 1;
-    const kova::actions::MoveAction action = kova::robot_platforms::detail::createActionFromInfo(client(), info);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(action.getStatus());
+    const kova::actions::MoveAction action = kova::robot_platforms::detail::createActionFromInfo(c, info);
+    kova_bench::alternate(
+        state, "action_us", [&] { return action.getStatus() == kova::core::ActionStatusRunning; }, "direct_us",
+        [&] {
+            return invokeAndWait<ActionStatus>(30000, [c](CompletionOf<ActionStatus> done) {
+                       c->getActionStatus(kActionId, done);
+                   }) == kova::core::ActionStatusRunning;
+        });
 }
-BENCHMARK(BM_ActionGetStatus)->UseRealTime()->MinWarmUpTime(0.2);
+BENCHMARK(BM_GetStatus)->UseRealTime()->MinWarmUpTime(0.2);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
-    goals.atMost("move_by", "BM_PlannerMoveBy", "BM_DirectMoveBy", 1.1);
-    goals.atMost("get_status", "BM_ActionGetStatus", "BM_DirectGetStatus", 1.1);
+    goals.atMost("move_by", {"BM_MoveBy", "planner_us"}, {"BM_MoveBy", "direct_us"}, 1.1);
+    goals.atMost("get_status", {"BM_GetStatus", "action_us"}, {"BM_GetStatus", "direct_us"}, 1.1);
     return goals.run(argc, argv);
 }

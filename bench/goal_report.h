@@ -29,11 +29,23 @@
 //
 // The program name is the executable's file name; run() always returns 0 (the figures
 // are a report, not a gate).
+//
+// Noise: the report runs three repetitions of every benchmark in random interleaving
+// (--benchmark_repetitions=3 --benchmark_enable_random_interleaving=true, added by run()
+// for each of the two the command line and the environment leave unset), so a burst of
+// load spreads over both sides of a ratio. A measured side and a baseline that share one
+// fixture (one server, one connection) interleave inside one benchmark instead: its loop
+// alternates the two and reports both as counters.
+//
+// A measured operation checks its outcome; a failure ends the benchmark with
+// state.SkipWithError, and its goals then print "none ... MISSED n=0".
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -76,7 +88,10 @@ public:
     int run(int argc, char** argv)
     {
         const std::string program = argc > 0 ? baseName(argv[0]) : "bench";
-        benchmark::Initialize(&argc, argv);
+        std::vector<std::string> added;
+        std::vector<char*> arguments = withInterleaving(argc, argv, added);
+        int count = static_cast<int>(arguments.size());
+        benchmark::Initialize(&count, arguments.data());
         Recorder recorder(benchmark::CreateDefaultDisplayReporter());
         benchmark::RunSpecifiedBenchmarks(&recorder);
         for (const Goal& goal : goals_)
@@ -175,6 +190,34 @@ private:
         std::map<std::string, std::vector<double>> samples_;
         std::map<std::string, Figure> medians_;
     };
+
+    // The command line with --benchmark_repetitions=3 and
+    // --benchmark_enable_random_interleaving=true added where neither it nor the
+    // environment (BENCHMARK_REPETITIONS, ...) sets them; `added` owns the added texts.
+    static std::vector<char*> withInterleaving(int argc, char** argv, std::vector<std::string>& added)
+    {
+        const std::pair<const char*, const char*> defaults[] = {
+            {"benchmark_repetitions", "3"}, {"benchmark_enable_random_interleaving", "true"}};
+        std::vector<char*> arguments(argv, argv + argc);
+        char** const options = argc > 0 ? argv + 1 : argv;
+        added.reserve(2);
+        for (const auto& flag : defaults) {
+            const std::string option = std::string("--") + flag.first;
+            const bool given = std::any_of(options, argv + argc, [&](const char* text) {
+                const std::string argument = text;
+                return argument.compare(0, option.size(), option) == 0
+                       && (argument.size() == option.size() || argument[option.size()] == '=');
+            });
+            std::string variable = flag.first;
+            std::transform(variable.begin(), variable.end(), variable.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+            if (given || std::getenv(variable.c_str()) != nullptr)
+                continue;
+            added.push_back(option + '=' + flag.second);
+            arguments.push_back(&added.back()[0]);
+        }
+        return arguments;
+    }
 
     static std::string baseName(const std::string& path)
     {

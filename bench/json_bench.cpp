@@ -1,11 +1,17 @@
-// Converters beside jsoncpp's own work on the same payload, with jsoncpp used as the
-// connection uses it: one reused Json::Reader to parse, Json::FastWriter to write.
-// Goals: parse and decode within 1.5x of the parse alone; encode and write within 2x of
-// writing the same value alone.
+// Converters beside what a jsoncpp user writes by hand for the same payload, with jsoncpp
+// used as the connection uses it: one reused Json::Reader to parse, one reused
+// Json::FastWriter to write. Decoding is compared with the parse alone; encoding with the
+// same Json::Value built field by field and written (the hand-built text is checked to be
+// the converter's, and every decode and parse is checked). Goals: parse and decode within
+// 1.5x of the parse alone; encode and write within 1.3x of the hand-built value written.
 #include <kova/json/motion_planner_converters.h>
 #include <kova/json/system_resource_converters.h>
 #include <kova/robot_platforms/objects/protocol_record_converters.h>
 
+#include <kova/system/util/base64.h>
+#include <kova/system/util/rle.h>
+
+#include "checked.h"
 #include "goal_report.h"
 
 #include <benchmark/benchmark.h>
@@ -13,8 +19,12 @@
 #include <json/writer.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,6 +61,70 @@ Path path()
     return Path(points);
 }
 
+// ---- the records built by hand, as a jsoncpp user writes them ----
+
+// Run-length coded, then base64, as the protocol carries byte blocks.
+Json::Value byteBlock(const std::vector<std::uint8_t>& bytes)
+{
+    std::vector<std::uint8_t> block(bytes.size() + 16);
+    std::uint32_t capacity = static_cast<std::uint32_t>(block.size());
+    std::uint8_t s1 = 0x81, s2 = 0x7F;
+    std::uint32_t in = 0, out = 0;
+    while (kova::system::util::rleCompress(bytes.data(), static_cast<std::uint32_t>(bytes.size()), block.data(),
+                                           &capacity, &s1, &s2, &in, &out) == -1) {
+        capacity += 64;
+        block.resize(capacity);
+    }
+    std::string text;
+    kova::system::util::encodeBase64(block.data(), text, capacity);
+    return Json::Value(text);
+}
+
+// Points as 12-byte records: distance and angle (little-endian floats, as on this host),
+// the valid flag, three zero bytes.
+Json::Value byHand(const LaserScan& scan)
+{
+    Json::Value value;
+    value["x"] = scan.getPose().x();
+    value["y"] = scan.getPose().y();
+    value["yaw"] = scan.getPose().yaw();
+    const std::vector<kova::core::LaserPoint>& points = scan.getLaserPoints();
+    std::vector<std::uint8_t> bytes(points.size() * 12);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const float distance = points[i].distance();
+        const float angle = points[i].angle();
+        std::memcpy(&bytes[i * 12], &distance, 4);
+        std::memcpy(&bytes[i * 12 + 4], &angle, 4);
+        bytes[i * 12 + 8] = points[i].valid() ? 1 : 0;
+    }
+    value["laser_points"] = byteBlock(bytes);
+    return value;
+}
+
+Json::Value byHand(const MoveActionInfo& info)
+{
+    Json::Value value;
+    value["timestamp"] = static_cast<Json::UInt>(info.timestamp);
+    value["id"] = static_cast<Json::UInt>(info.id);
+    value["action_name"] = info.action_name;
+    value["action_type"] = info.action_type;
+    return value;
+}
+
+// [x, y] pairs rounded to hundredths.
+Json::Value byHand(const Path& path)
+{
+    Json::Value value;
+    Json::Value& points = value["path_points"];
+    for (const kova::core::Location& point : path.getPoints()) {
+        Json::Value pair(Json::arrayValue);
+        pair.append(std::floor(point.x() * 100.0 + 0.5) / 100.0);
+        pair.append(std::floor(point.y() * 100.0 + 0.5) / 100.0);
+        points.append(std::move(pair));
+    }
+    return value;
+}
+
 struct Writer
 {
     Writer() { writer.omitEndingLineFeed(); }
@@ -58,13 +132,14 @@ struct Writer
     Json::FastWriter writer;
 };
 
+// Throws when the text does not parse.
 struct Reader
 {
     Json::Value operator()(const std::string& text)
     {
         Json::Value value;
         if (!reader.parse(text.data(), text.data() + text.size(), value, false))
-            throw std::logic_error("json parse");
+            throw std::runtime_error("the text does not parse");
         return value;
     }
     Json::Reader reader;
@@ -76,27 +151,31 @@ void parse(benchmark::State& state, const T& value)
     const std::string text = Writer()(kova::json::toJson(value));
     Reader reader;
     for (auto _ : state)
-        benchmark::DoNotOptimize(reader(text));
+        if (!kova_bench::checked(state, "parse", [&] { return reader(text).isObject(); }))
+            break;
 }
 
-template <class T>
-void parseAndDecode(benchmark::State& state, const T& value)
+// `same` tells whether a decoded value is the payload.
+template <class T, class Same>
+void parseAndDecode(benchmark::State& state, const T& value, Same same)
 {
     const std::string text = Writer()(kova::json::toJson(value));
     Reader reader;
-    for (auto _ : state) {
-        T read = kova::json::fromJson<T>(reader(text));
-        benchmark::DoNotOptimize(read);
-    }
+    for (auto _ : state)
+        if (!kova_bench::checked(state, "parse and decode", [&] { return same(kova::json::fromJson<T>(reader(text))); }))
+            break;
 }
 
 template <class T>
-void write(benchmark::State& state, const T& value)
+void buildAndWrite(benchmark::State& state, const T& value)
 {
-    const Json::Value json = kova::json::toJson(value);
     Writer writer;
+    if (writer(byHand(value)) != writer(kova::json::toJson(value))) {
+        state.SkipWithError("the value built by hand is not the converter's");
+        return;
+    }
     for (auto _ : state)
-        benchmark::DoNotOptimize(writer(json));
+        benchmark::DoNotOptimize(writer(byHand(value)));
 }
 
 template <class T>
@@ -108,15 +187,15 @@ void encodeAndWrite(benchmark::State& state, const T& value)
 }
 
 // Registers the four benchmarks of one payload and its two goals.
-template <class T>
-void payload(kova_bench::GoalReport& goals, const std::string& name, const T& value)
+template <class T, class Same>
+void payload(kova_bench::GoalReport& goals, const std::string& name, const T& value, Same same)
 {
     benchmark::RegisterBenchmark(("Parse/" + name).c_str(), parse<T>, value);
-    benchmark::RegisterBenchmark(("ParseAndDecode/" + name).c_str(), parseAndDecode<T>, value);
-    benchmark::RegisterBenchmark(("Write/" + name).c_str(), write<T>, value);
+    benchmark::RegisterBenchmark(("ParseAndDecode/" + name).c_str(), parseAndDecode<T, Same>, value, same);
+    benchmark::RegisterBenchmark(("BuildAndWrite/" + name).c_str(), buildAndWrite<T>, value);
     benchmark::RegisterBenchmark(("EncodeAndWrite/" + name).c_str(), encodeAndWrite<T>, value);
     goals.atMost("decode_" + name, "ParseAndDecode/" + name, "Parse/" + name, 1.5);
-    goals.atMost("encode_" + name, "EncodeAndWrite/" + name, "Write/" + name, 2.0);
+    goals.atMost("encode_" + name, "EncodeAndWrite/" + name, "BuildAndWrite/" + name, 1.3);
 }
 
 } // namespace
@@ -124,8 +203,11 @@ void payload(kova_bench::GoalReport& goals, const std::string& name, const T& va
 int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
-    payload(goals, "LaserScan720", laserScan());
-    payload(goals, "MoveActionInfo", moveActionInfo());
-    payload(goals, "Path2000", path());
+    payload(goals, "LaserScan720", laserScan(),
+            [](const LaserScan& read) { return read.getLaserPoints().size() == 720u; });
+    payload(goals, "MoveActionInfo", moveActionInfo(), [](const MoveActionInfo& read) {
+        return read.id == 42u && read.action_name == "move_to";
+    });
+    payload(goals, "Path2000", path(), [](const Path& read) { return read.getPoints().size() == 2000u; });
     return goals.run(argc, argv);
 }

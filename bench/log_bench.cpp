@@ -1,7 +1,8 @@
 // Cost of logging: a filtered-out call against an empty call, an enabled file line against
 // writing the same line by hand, and eight threads sharing one file (an error when a line
 // came out lost or interleaved). Goals: a filtered-out call within 5x of the empty call; an
-// enabled file line within 3x of the hand-written one.
+// enabled file line (every line checked to be in the file) within 2x of the hand-written
+// one.
 #include <kova/system/util/file_log_appender.h>
 #include <kova/system/util/log.h>
 #include <kova/system/util/log_manager.h>
@@ -78,13 +79,29 @@ void BM_FilteredDebugLogger(benchmark::State& state)
 }
 BENCHMARK(BM_FilteredDebugLogger);
 
+long lineCount(const std::string& path)
+{
+    std::ifstream in(path);
+    std::string line;
+    long lines = 0;
+    while (std::getline(in, line))
+        ++lines;
+    return lines;
+}
+
 void BM_EnabledFileLine(benchmark::State& state)
 {
-    FileAppenderScope scope("enabled.log");
-    util::Logger logger("bench.enabled");
-    int i = 0;
-    for (auto _ : state)
-        logger.info(lineFormat, ++i, lineArgument);
+    std::string path;
+    {
+        FileAppenderScope scope("enabled.log");
+        path = scope.path;
+        util::Logger logger("bench.enabled");
+        int i = 0;
+        for (auto _ : state)
+            logger.info(lineFormat, ++i, lineArgument);
+    }
+    if (lineCount(path) != static_cast<long>(state.iterations()))
+        state.SkipWithError("enabled file line: lines missing from the file");
 }
 BENCHMARK(BM_EnabledFileLine);
 
@@ -92,6 +109,10 @@ BENCHMARK(BM_EnabledFileLine);
 void BM_BareFwriteLine(benchmark::State& state)
 {
     std::FILE* file = std::fopen(benchDirectory().file("bare.log").c_str(), "w+");
+    if (file == nullptr) {
+        state.SkipWithError("bare line: cannot open the file");
+        return;
+    }
     char message[256];
     char line[512];
     int i = 0;
@@ -99,8 +120,10 @@ void BM_BareFwriteLine(benchmark::State& state)
         std::snprintf(message, sizeof(message), lineFormat, ++i, lineArgument);
         const int length = std::snprintf(line, sizeof(line), "[%s] [%s] %s\n", "bench.enabled",
                                          "INFO", message);
-        std::fwrite(line, static_cast<std::size_t>(length), 1, file);
-        std::fflush(file);
+        if (std::fwrite(line, static_cast<std::size_t>(length), 1, file) != 1 || std::fflush(file) != 0) {
+            state.SkipWithError("bare line: write failed");
+            break;
+        }
     }
     std::fclose(file);
 }
@@ -156,6 +179,6 @@ int main(int argc, char** argv)
     kova_bench::GoalReport goals;
     goals.atMost("filtered_free_call", "BM_FilteredDebugFree", "BM_EmptyFunctionCall", 5.0);
     goals.atMost("filtered_logger_call", "BM_FilteredDebugLogger", "BM_EmptyFunctionCall", 5.0);
-    goals.atMost("enabled_file_line", "BM_EnabledFileLine", "BM_BareFwriteLine", 3.0);
+    goals.atMost("enabled_file_line", "BM_EnabledFileLine", "BM_BareFwriteLine", 2.0);
     return goals.run(argc, argv);
 }

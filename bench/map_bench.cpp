@@ -5,6 +5,7 @@
 #include <kova/json/map_converters.h>
 #include <kova/system/serialization/buffer_stream_adaptor.h>
 
+#include "checked.h"
 #include "goal_report.h"
 #include "support/json_text.h"
 #include "support/map_like_cells.h"
@@ -13,8 +14,8 @@
 #include <json/reader.h>
 
 #include <cstring>
-#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,8 +62,10 @@ void StreamWrite(benchmark::State& state)
     for (auto _ : state) {
         bytes.clear();
         BufferStreamAdaptor stream(bytes);
-        if (!map.writeToStream(stream))
-            throw std::logic_error("stream write");
+        if (!map.writeToStream(stream)) {
+            state.SkipWithError("stream write failed");
+            break;
+        }
         benchmark::DoNotOptimize(bytes.data());
     }
     processed(state);
@@ -73,14 +76,22 @@ void StreamRead(benchmark::State& state)
     BitmapMap map = mapLikeMap();
     Bytes bytes;
     BufferStreamAdaptor out(bytes);
-    map.writeToStream(out);
+    if (!map.writeToStream(out)) {
+        state.SkipWithError("stream write failed");
+        return;
+    }
+    Map last;
     for (auto _ : state) {
         Map read;
         BufferStreamAdaptor stream(bytes);
-        if (!read.readFromStream(stream))
-            throw std::logic_error("stream read");
-        benchmark::DoNotOptimize(read.getMapData().data());
+        if (!read.readFromStream(stream) || read.getMapData().size() != map.getMapData().size()) {
+            state.SkipWithError("stream read failed");
+            break;
+        }
+        last = std::move(read);
     }
+    if (!state.error_occurred() && last.getMapData() != map.getMapData())
+        state.SkipWithError("stream read: wrong cells");
     processed(state);
 }
 
@@ -99,14 +110,21 @@ void JsonRead(benchmark::State& state)
     const Map map = mapLikeMap();
     const std::string text = kova_test::compactJson(kova::json::toJson<Map>(map));
     Json::Reader reader;
+    Map last;
     for (auto _ : state) {
         Json::Value value;
-        if (!reader.parse(text.data(), text.data() + text.size(), value, false))
-            throw std::logic_error("json parse");
-        const Map read = kova::json::fromJson<Map>(value);
-        if (read.getMapData().size() != map.getMapData().size())
-            throw std::logic_error("json read");
+        if (!reader.parse(text.data(), text.data() + text.size(), value, false)) {
+            state.SkipWithError("json parse failed");
+            break;
+        }
+        if (!kova_bench::checked(state, "json read", [&] {
+                last = kova::json::fromJson<Map>(value);
+                return last.getMapData().size() == map.getMapData().size();
+            }))
+            break;
     }
+    if (!state.error_occurred() && last.getMapData() != map.getMapData())
+        state.SkipWithError("json read: wrong cells");
     processed(state);
     state.counters["text_bytes"] = static_cast<double>(text.size());
 }

@@ -3,6 +3,7 @@
 // unsupported commands) beside getMap of the same map, both through a core platform
 // connected to the fake controller on 127.0.0.1.
 
+#include "checked.h"
 #include "goal_report.h"
 
 #include <kova/json/artifact_converters.h>
@@ -16,7 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,27 +78,48 @@ private:
     kova_test::FakeController fake_;
 };
 
+// A fresh robot, or null (the benchmark ended) when the platform cannot connect.
+std::unique_ptr<Robot> connectedRobot(benchmark::State& state)
+{
+    std::unique_ptr<Robot> made;
+    kova_bench::checked(state, "connect", [&] {
+        made.reset(new Robot);
+        return true;
+    });
+    return made;
+}
+
 void BM_GetLayeredMap(benchmark::State& state)
 {
-    Robot robot;
+    const std::unique_ptr<Robot> robot = connectedRobot(state);
+    if (!robot)
+        return;
     for (auto _ : state) {
-        const kova::robot_platforms::objects::LayeredMap map = robot.platform.getLayeredMap();
-        if (map.maps().size() != 3)
-            throw std::logic_error("layers");
-        benchmark::DoNotOptimize(map.maps().front().get());
+        if (!kova_bench::checked(state, "getLayeredMap", [&] {
+                const kova::robot_platforms::objects::LayeredMap map = robot->platform.getLayeredMap();
+                return map.maps().size() == 3;
+            }))
+            break;
     }
 }
 BENCHMARK(BM_GetLayeredMap)->Unit(benchmark::kMillisecond);
 
 void BM_GetMap(benchmark::State& state)
 {
-    Robot robot;
-    const kova::core::Rectangle area = robot.platform.getKnownArea(MapTypeBitmapMap, MapKindExploreMap);
+    const std::unique_ptr<Robot> robot = connectedRobot(state);
+    if (!robot)
+        return;
+    kova::core::Rectangle area;
+    if (!kova_bench::checked(state, "getKnownArea", [&] {
+            area = robot->platform.getKnownArea(MapTypeBitmapMap, MapKindExploreMap);
+            return true;
+        }))
+        return;
     for (auto _ : state) {
-        const Map map = robot.platform.getMap(MapTypeBitmapMap, area, MapKindExploreMap);
-        if (map.getMapData().size() != kCells)
-            throw std::logic_error("cells");
-        benchmark::DoNotOptimize(map.getMapData().data());
+        if (!kova_bench::checked(state, "getMap", [&] {
+                return robot->platform.getMap(MapTypeBitmapMap, area, MapKindExploreMap).getMapData().size() == kCells;
+            }))
+            break;
     }
 }
 BENCHMARK(BM_GetMap)->Unit(benchmark::kMillisecond);

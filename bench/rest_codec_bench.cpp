@@ -1,7 +1,7 @@
 // REST reply decoders beside their baselines, in one run: the path decoder on a 2000-point
 // reply beside jsoncpp's own parse of the same body, and the map decoder on a 2048 x 2048
-// map reply beside the map's stream read of the same bytes. Goal: each decoder at most
-// 1.5x its baseline.
+// map reply beside the map's stream read of the same bytes; every decoded value is checked.
+// Goal: each decoder at most 1.5x its baseline.
 #include <kova/features/location_provider/bitmap_map.h>
 #include <kova/json/core_value_converters.h>
 #include <kova/robot_platforms/detail/rest/json_body.h>
@@ -16,7 +16,6 @@
 
 #include <cmath>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -62,25 +61,31 @@ Bytes mapBody()
     return bytes;
 }
 
-template <class T>
-void decode(benchmark::State& state, const Bytes& body)
+// Decodes the reply in the loop; `whole` checks each decoded value.
+template <class T, class Check>
+void decode(benchmark::State& state, const Bytes& body, Check whole)
 {
     const TessaroHttpsResponse response = okResponse(body);
     const TessaroHttpsRequest request;
-    bool ok = true;
+    bool ok = false;
     for (auto _ : state) {
+        ok = false;
         TessaroHttpsClient::onResponse<T>(
-            [&ok](const boost::system::error_code& code, T value) {
-                ok = ok && !code;
-                benchmark::DoNotOptimize(value);
-            },
+            [&ok, &whole](const boost::system::error_code& code, T value) { ok = !code && whole(value); },
             boost::system::error_code(), request, response);
+        if (!ok) {
+            state.SkipWithError("the reply did not decode");
+            break;
+        }
     }
-    if (!ok)
-        state.SkipWithError("the reply did not decode");
 }
 
-void PathDecoder(benchmark::State& state) { decode<motion_planner::Path>(state, pathBody()); }
+void PathDecoder(benchmark::State& state)
+{
+    decode<motion_planner::Path>(state, pathBody(), [](const motion_planner::Path& path) {
+        return path.getPoints().size() == static_cast<std::size_t>(kPathPoints);
+    });
+}
 
 void PathJsonParse(benchmark::State& state)
 {
@@ -91,13 +96,20 @@ void PathJsonParse(benchmark::State& state)
         const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
         Json::Value value;
         std::string errors;
-        if (!reader->parse(text, text + body.size(), &value, &errors))
-            throw std::runtime_error(errors);
-        benchmark::DoNotOptimize(value);
+        if (!reader->parse(text, text + body.size(), &value, &errors)
+            || value["path_points"].size() != static_cast<Json::ArrayIndex>(kPathPoints)) {
+            state.SkipWithError(("path parse: " + errors).c_str());
+            break;
+        }
     }
 }
 
-void MapDecoder(benchmark::State& state) { decode<location_provider::Map>(state, mapBody()); }
+void MapDecoder(benchmark::State& state)
+{
+    decode<location_provider::Map>(state, mapBody(), [](const location_provider::Map& map) {
+        return map.getMapData().size() == static_cast<std::size_t>(kMapSide) * kMapSide;
+    });
+}
 
 void MapStreamRead(benchmark::State& state)
 {
@@ -105,9 +117,11 @@ void MapStreamRead(benchmark::State& state)
     for (auto _ : state) {
         location_provider::Map map;
         BufferStreamAdaptor stream(body);
-        if (!map.readFromStream(stream))
-            throw std::runtime_error("map stream read");
-        benchmark::DoNotOptimize(map.getMapData().data());
+        if (!map.readFromStream(stream)
+            || map.getMapData().size() != static_cast<std::size_t>(kMapSide) * kMapSide) {
+            state.SkipWithError("map stream read failed");
+            break;
+        }
     }
 }
 
