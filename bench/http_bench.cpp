@@ -4,7 +4,7 @@
 //                     the same request on a reused, quiet easy handle on the caller's thread;
 //                     goal: at most 2x.
 //   BM_Sixteen        16 requests in flight beside the same 16 one after the other, where the
-//                     agent takes 2 ms per reply as a service would; goal: at least 4x sooner.
+//                     agent takes 2 ms per reply as a service would; goal: at least 5x sooner.
 //   BM_LargeReply     the peak growth of the process's resident memory while one 200 MB reply
 //                     comes through the connection, beside the body's size; goal: at most 1.3x.
 //   BM_ManyHttps      200 concurrent HTTPS requests on a fresh connection verifying against a
@@ -486,7 +486,7 @@ int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
     goals.atMost("single_get", {"BM_SingleGet", "connection_us"}, {"BM_SingleGet", "easy_us"}, 2.0);
-    goals.atLeast("in_flight_16", {"BM_Sixteen", "in_sequence_us"}, {"BM_Sixteen", "in_flight_us"}, 4.0);
+    goals.atLeast("in_flight_16", {"BM_Sixteen", "in_sequence_us"}, {"BM_Sixteen", "in_flight_us"}, 5.0);
     goals.atMost("large_reply_peak_rss", {"BM_LargeReply", "peak_growth_bytes"}, {"BM_LargeReply", "body_bytes"},
                  1.3);
     goals.atMost("https_200_system_store", {"BM_ManyHttps", "system_store_ms"}, {"BM_ManyHttps", "ca_file_ms"},
