@@ -1,15 +1,10 @@
 #include "https_outcomes.h"
 
 #include "support/fake_agent.h"
-#include "support/temporary_directory.h"
+#include "support/test_certificates.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,79 +16,7 @@ using kova_test::AgentReply;
 using kova_test::AgentRequest;
 using kova_test::AgentTls;
 using kova_test::FakeAgent;
-
-// Runs the openssl command with these arguments, its output thrown away; true when it
-// exits with 0.
-bool openssl(const std::vector<std::string>& arguments)
-{
-    std::vector<char*> argv;
-    std::string program = "openssl";
-    argv.push_back(&program[0]);
-    std::vector<std::string> copies(arguments);
-    for (std::string& argument : copies)
-        argv.push_back(&argument[0]);
-    argv.push_back(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, STDOUT_FILENO);
-        ::dup2(null, STDERR_FILENO);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-const std::vector<std::string> kEcKey = {"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
-
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// A CA made for the test run, and server certificates it signed.
-class TestCertificates
-{
-public:
-    TestCertificates()
-    {
-        made_ = openssl(std::vector<std::string>{"req", "-x509"} + kEcKey +
-                        std::vector<std::string>{"-keyout", folder_.file("ca.key"), "-out", caFile(), "-days", "2",
-                                                 "-subj", "/CN=Loopback Test CA", "-addext",
-                                                 "basicConstraints=critical,CA:TRUE", "-addext",
-                                                 "keyUsage=critical,keyCertSign,cRLSign"}) &&
-                sign("localhost", "DNS:localhost,IP:127.0.0.1", "1") &&
-                sign("other", "DNS:other.example", "2");
-    }
-
-    bool made() const { return made_; }
-    std::string caFile() const { return folder_.file("ca.pem"); }
-    // The certificate for "localhost" and 127.0.0.1, or the one for "other.example".
-    AgentTls server(const std::string& name) const
-    {
-        return AgentTls{folder_.file(name + ".pem"), folder_.file(name + ".key")};
-    }
-
-private:
-    bool sign(const std::string& name, const std::string& altNames, const std::string& serial)
-    {
-        const std::string extensions = folder_.file(name + ".ext");
-        std::ofstream(extensions) << "subjectAltName=" << altNames
-                                  << "\nbasicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature\n"
-                                     "extendedKeyUsage=serverAuth\n";
-        return openssl(std::vector<std::string>{"req"} + kEcKey +
-                       std::vector<std::string>{"-keyout", folder_.file(name + ".key"), "-out",
-                                                folder_.file(name + ".csr"), "-subj", "/CN=" + name}) &&
-               openssl({"x509", "-req", "-in", folder_.file(name + ".csr"), "-CA", caFile(), "-CAkey",
-                        folder_.file("ca.key"), "-set_serial", serial, "-days", "2", "-extfile", extensions,
-                        "-out", folder_.file(name + ".pem")});
-    }
-
-    kova_test::TemporaryDirectory folder_;
-    bool made_ = false;
-};
+using kova_test::TestCertificates;
 
 class HttpsTlsTest : public ::testing::Test
 {
@@ -154,6 +77,39 @@ TEST_F(HttpsTlsTest, UnverifiedPeerGivesNoResponseAndTheVerificationError)
         EXPECT_EQ(CURLE_PEER_FAILED_VERIFICATION, outcome.response.transferResult());
         EXPECT_EQ("", outcome.response.statusLine());
         EXPECT_TRUE(outcome.response.body().empty());
+    }
+}
+
+// The CA bundle is loaded once per transport: connections after the first are verified
+// against the kept certificates, host name included.
+TEST_F(HttpsTlsTest, EveryConnectionOfOneTransportIsVerified)
+{
+    FakeAgent agent(certificates_->server("localhost"));
+    agent.respond([](const AgentRequest&) { return AgentReply::ok("secret").held(); });
+    FakeAgent other(certificates_->server("other"));
+    other.respond([](const AgentRequest&) { return AgentReply::ok("secret"); });
+    boost::shared_ptr<TessaroHttpsConnection> connection = boost::make_shared<TessaroHttpsConnection>();
+    connection->setCaFile(certificates_->caFile());
+    connection->setHost(agent.url(), 0);
+    connection->start();
+    Outcomes outcomes;
+    const std::size_t count = 4;
+    for (std::size_t i = 0; i < count; ++i)
+        connection->sendRequest(makeRequest("GET", "/tessaro/secure"), outcomes.completion("localhost"));
+    ASSERT_TRUE(agent.waitForRequests(count));
+    EXPECT_EQ(count, agent.connectionCount());
+    agent.release();
+    ASSERT_TRUE(outcomes.waitFor(count));
+    connection->setHost(other.url(), 0);
+    connection->sendRequest(makeRequest("GET", "/tessaro/secure"), outcomes.completion("other"));
+    ASSERT_TRUE(outcomes.waitFor(count + 1));
+    connection->stop();
+
+    for (const Outcome& outcome : outcomes.all()) {
+        SCOPED_TRACE(outcome.tag);
+        const bool trusted = outcome.tag == "localhost";
+        EXPECT_EQ(trusted ? CURLE_OK : CURLE_PEER_FAILED_VERIFICATION, outcome.response.transferResult());
+        EXPECT_EQ(trusted ? "secret" : "", text(outcome.response.body()));
     }
 }
 

@@ -151,6 +151,9 @@ TEST_F(TessaroHttpsConnectionTest, HeaderBlocksBecomeStatusLineAndHeaders)
          "HTTP/1.1 204 No Content", 204, {{"X-A", "value"}, {"X-B", " two"}}},
         {"a later line replaces an earlier one", "HTTP/1.1 204 No Content\r\nX-A: 1\r\nX-A: 2\r\n\r\n",
          "HTTP/1.1 204 No Content", 204, {{"X-A", "2"}}},
+        {"trailers after a chunked body are no header block",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX-Trailer: t\r\n\r\n", "HTTP/1.1 200 OK", 200,
+         {{"Transfer-Encoding", "chunked"}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -167,6 +167,18 @@ AgentReply& AgentReply::closeMidBody()
     return *this;
 }
 
+AgentReply& AgentReply::thenClose()
+{
+    close_ = true;
+    return *this;
+}
+
+AgentReply& AgentReply::endless()
+{
+    endless_ = true;
+    return *this;
+}
+
 std::string AgentReply::bytes() const
 {
     if (isRaw_)
@@ -183,7 +195,7 @@ std::string AgentReply::bytes() const
     return out + body_.substr(0, cut_ == Cut::MidBody ? body_.size() / 2 : std::string::npos);
 }
 
-AgentReply::End AgentReply::end() const { return cut_ == Cut::None ? end_ : End::Close; }
+AgentReply::End AgentReply::end() const { return cut_ == Cut::None && !close_ ? end_ : End::Close; }
 
 // ---------------------------------------------------------------------------------------
 
@@ -379,7 +391,10 @@ private:
         if (session->ended)
             return;
         if (offset >= bytes->size()) {
-            finish(session, reply.end());
+            if (reply.isEndless())
+                writeFrom(session, filler(), 0, reply);
+            else
+                finish(session, reply.end());
             return;
         }
         const std::size_t rest = bytes->size() - offset;
@@ -423,6 +438,12 @@ private:
             return;
         session->ended = true;
         endConnection(session->socket, how == AgentReply::End::Reset);
+    }
+
+    static Text filler()
+    {
+        static const Text bytes = std::make_shared<const std::string>(65536, 'f');
+        return bytes;
     }
 
     std::unique_ptr<boost::asio::ssl::context> tls_; // outlives the sessions' streams

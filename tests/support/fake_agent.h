@@ -77,6 +77,10 @@ public:
     AgentReply& closeAfterHeader();
     // Writes the header block and the first half of the body, then closes the connection.
     AgentReply& closeMidBody();
+    // Closes the connection after the bytes (for raw replies).
+    AgentReply& thenClose();
+    // After the bytes, writes filler bytes without end, until the peer goes.
+    AgentReply& endless();
 
     enum class End { Keep, Close, Reset, Silent };
     // The bytes this reply writes, and what follows them.
@@ -86,6 +90,7 @@ public:
     std::chrono::milliseconds gap() const { return gap_; }
     std::chrono::milliseconds delay() const { return delay_; }
     bool isHeld() const { return held_; }
+    bool isEndless() const { return endless_; }
 
 private:
     enum class Cut { None, AfterHeader, MidBody };
@@ -102,6 +107,8 @@ private:
     std::chrono::milliseconds gap_{0};
     std::chrono::milliseconds delay_{0};
     bool held_ = false;
+    bool close_ = false;
+    bool endless_ = false;
 };
 
 // The certificate the TLS mode serves.

@@ -5,19 +5,21 @@
 #include <boost/asio/error.hpp>
 #include <boost/make_shared.hpp>
 
+#include <utility>
+
 namespace kova { namespace robot_platforms { namespace detail {
 
 namespace {
 
 TessaroHttpsRequestPtr requestWithBody(const std::string& method, const std::string& path,
-                                       const TessaroHttpsRequest::Bytes& body)
+                                       TessaroHttpsRequest::Bytes body)
 {
     TessaroHttpsRequestPtr request =
         boost::make_shared<TessaroHttpsRequest>(method, TessaroHttpsClient::kUriPrefix + path);
     TessaroHttpsRequest::Headers headers;
     headers["Accept"] = std::string(TessaroHttpsClient::kAcceptValue);
     request->setHeaders(headers);
-    request->setBody(body);
+    request->setBody(std::move(body));
     return request;
 }
 
@@ -63,7 +65,7 @@ TessaroHttpsRequestPtr TessaroHttpsClient::buildRequest(const std::string& metho
     // The writer's result is not looked at: a map it cannot write still leaves the
     // package's leading fields.
     MapPackage(body).writeToStream(stream);
-    return requestWithBody(method, path, bytes);
+    return requestWithBody(method, path, std::move(bytes));
 }
 
 void TessaroHttpsClient::onResponse(VoidCompletion handler, const boost::system::error_code& ec,
@@ -102,7 +104,10 @@ void TessaroHttpsClient::send(const TessaroHttpsRequestPtr& request, TessaroHttp
 
 rest::Reply TessaroHttpsClient::replyOf(const boost::system::error_code& ec, const TessaroHttpsResponse& response)
 {
-    return rest::Reply{ec, response.transferResult() == CURLE_OK, response.statusCode(), &response.body()};
+    // libcurl reports a header block cut off mid-line as a success: without the status line
+    // of a whole block the reply is as incomplete as a closed connection's.
+    const bool completed = response.transferResult() == CURLE_OK && !response.statusLine().empty();
+    return rest::Reply{ec, completed, response.statusCode(), &response.body()};
 }
 
 }}} // namespace kova::robot_platforms::detail

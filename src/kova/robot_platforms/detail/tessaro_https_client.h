@@ -33,9 +33,8 @@ namespace kova { namespace robot_platforms { namespace detail {
 // written by rest::writeBody (none for null, [] and {}) whatever the method. Reply: the
 // codes of rest/reply_decoding.h.
 //
-// The operations of the asynchronous client interface are to be added as public members (or
-// overrides, once the class derives from TessaroAsyncClient), each building its body and
-// path and calling one sendRequest; connect and disconnect are the plain forms so far.
+// Every operation of the asynchronous client interface is an override that builds its body
+// and path and calls one sendRequest; connect and disconnect are the plain forms.
 //
 // Thread-safety: operations may be called from any thread; the client keeps no state of its
 // own beyond the connection, which guards its table, and the atomic flag set by connect. Neither copied nor assigned; held by
@@ -252,7 +251,8 @@ protected:
     void sendRequest(const std::string& method, const std::string& path, const MapPackage& body,
                      Completion<bool> handler);
 
-    // What the decoders read of a response.
+    // What the decoders read of a response: completed only when the transfer succeeded and
+    // a whole header block came (its status line recorded).
     static rest::Reply replyOf(const boost::system::error_code& ec, const TessaroHttpsResponse& response);
 
 private:

@@ -1,6 +1,7 @@
 #include <kova/robot_platforms/detail/tessaro_https_connection.h>
 
 #include <kova/robot_platforms/detail/logged_call.h>
+#include <kova/robot_platforms/detail/tessaro_tcp_connection_handler.h>
 #include <kova/robot_platforms/tessaro/tessaro_error_category.h>
 #include <kova/system/detail/library_globals.h>
 
@@ -19,6 +20,9 @@ boost::chrono::steady_clock::rep clockSeed()
 }
 
 system::util::Logger& logger() { return system::detail::tessaroHttpsConnectionLogger; }
+
+static_assert(system::util::HttpsClientLimits::kMaxBodyBytes == TessaroTcpConnectionHandler::kMaxAccumulatedBytes,
+              "a reply body is bounded as the controller link's receive buffer");
 
 } // namespace
 
@@ -50,20 +54,21 @@ void TessaroHttpsConnection::sendRequest(const TessaroHttpsRequestPtr& request, 
     context.response.reset(new TessaroHttpsResponse);
     context.completion = std::move(completion);
     const std::vector<std::string> headerLines = requestHeaderLines(*request);
+    Bytes body = request->takeBody();
     boost::system::error_code failure;
     {
         boost::mutex::scoped_lock lock(mutex_);
         const std::uint32_t id = takeIdentifier();
         context.requestId = id;
         Table::iterator entry = table_.emplace(id, context).first;
-        const int sent = send(id, request->method(), requestUrl(host_, port_, request->uri()), headerLines,
-                              request->body());
-        if (sent == kQueued)
+        const SendResult sent =
+            send(id, request->method(), requestUrl(host_, port_, request->uri()), headerLines, std::move(body));
+        if (sent == Queued)
             return;
         table_.erase(entry);
         // A stopped transport takes nothing more; libcurl that cannot make a transfer is
         // out of resources.
-        failure = sent == kStopped ? boost::asio::error::operation_aborted : boost::asio::error::no_memory;
+        failure = sent == Stopped ? boost::asio::error::operation_aborted : boost::asio::error::no_memory;
     }
     complete(context, failure, TessaroHttpsResponse());
 }
@@ -104,7 +109,7 @@ std::vector<std::string> TessaroHttpsConnection::requestHeaderLines(const Tessar
 
 void TessaroHttpsConnection::onResponse(std::uint32_t requestId, CURLcode transferResult, long statusCode,
                                         const std::string& statusLine,
-                                        const std::vector<std::string>& headerLines, const Bytes& body)
+                                        const std::vector<std::string>& headerLines, Bytes body)
 {
     RequestContext context;
     {
@@ -122,13 +127,16 @@ void TessaroHttpsConnection::onResponse(std::uint32_t requestId, CURLcode transf
                       text.c_str());
         return;
     }
-    fillResponse(*context.response, transferResult, statusCode, statusLine, headerLines, body);
+    if (transferResult == CURLE_FILESIZE_EXCEEDED)
+        logger().warn("Request %08x (%s %s) ended: its reply body is larger than %zu bytes", requestId,
+                      context.request->method().c_str(), context.request->uri().c_str(), limits().maxBodyBytes);
+    fillResponse(*context.response, transferResult, statusCode, statusLine, headerLines, std::move(body));
     complete(context, boost::system::error_code(0, tessaro::tessaro_category()), *context.response);
 }
 
 void TessaroHttpsConnection::fillResponse(TessaroHttpsResponse& response, CURLcode transferResult,
                                           long statusCode, const std::string& statusLine,
-                                          const std::vector<std::string>& headerLines, const Bytes& body)
+                                          const std::vector<std::string>& headerLines, Bytes&& body)
 {
     response.setTransferResult(transferResult);
     response.setStatusCode(statusCode);
@@ -144,7 +152,7 @@ void TessaroHttpsConnection::fillResponse(TessaroHttpsResponse& response, CURLco
         headers[line.substr(0, colon)] = line.substr(valueAt);
     }
     response.setHeaders(headers);
-    response.setBody(body);
+    response.setBody(std::move(body));
 }
 
 void TessaroHttpsConnection::failAll(const boost::system::error_code& ec)

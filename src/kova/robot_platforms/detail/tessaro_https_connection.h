@@ -21,7 +21,8 @@ namespace kova { namespace robot_platforms { namespace detail {
 // header lines and body, and turns what came back into a response for the request's
 // completion. Every request completes exactly once: with success and the response (the
 // HTTP status is the decoders' business; a failed transfer has an empty status line), or
-// with operation_aborted when the transport is stopped first or was stopped already.
+// with operation_aborted when the transport is stopped first or was stopped already. A
+// reply whose body passes the transport's bound is logged at WARN, once.
 //
 //   auto connection = boost::make_shared<TessaroHttpsConnection>();
 //   connection->setHost("https://agent.local", 8443);
@@ -54,18 +55,20 @@ public:
     // Stops the transport, which completes what is still pending.
     ~TessaroHttpsConnection() override;
 
-    // The host (it may carry a scheme, which then decides between HTTP and HTTPS; without
-    // one libcurl takes HTTP) and the port, which goes into the URL when it is above 0.
+    // The host (it may carry a scheme, "http://" or "https://", which then decides between
+    // HTTP and HTTPS; without one it is HTTP; any other scheme fails the transfer at once)
+    // and the port, which goes into the URL when it is above 0.
     void setHost(const std::string& host, int port);
 
-    // Registers the request under a new identifier and hands it to the transport.
+    // Registers the request under a new identifier and hands it to the transport, its body
+    // moved out: the completion sees the request without a body.
     void sendRequest(const TessaroHttpsRequestPtr& request, Completion completion);
 
-    // A finished transfer, from the transport's worker. An identifier that is not pending
-    // is logged at WARN and dropped.
+    // A finished transfer, from the transport's worker; the body moves into the response.
+    // An identifier that is not pending is logged at WARN and dropped.
     void onResponse(std::uint32_t requestId, CURLcode transferResult, long statusCode,
                     const std::string& statusLine, const std::vector<std::string>& headerLines,
-                    const Bytes& body);
+                    Bytes body);
 
     // Completes every pending request with `ec` and an empty response; their transfers,
     // if still running, end unheard.
@@ -90,7 +93,7 @@ private:
     std::uint32_t takeIdentifier();
     static void fillResponse(TessaroHttpsResponse& response, CURLcode transferResult, long statusCode,
                              const std::string& statusLine, const std::vector<std::string>& headerLines,
-                             const Bytes& body);
+                             Bytes&& body);
     static void complete(const RequestContext& context, const boost::system::error_code& ec,
                          const TessaroHttpsResponse& response);
 

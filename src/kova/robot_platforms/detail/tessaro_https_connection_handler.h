@@ -23,7 +23,7 @@ public:
     void operator()(const TessaroHttpsTransport::ClientPtr& client, std::uint32_t requestId,
                     CURLcode transferResult, long statusCode, const std::string& statusLine,
                     const std::vector<std::string>& headerLines,
-                    const TessaroHttpsTransport::Bytes& body) const;
+                    TessaroHttpsTransport::Bytes&& body) const;
 };
 
 }}} // namespace kova::robot_platforms::detail

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kova { namespace robot_platforms { namespace detail {
@@ -30,7 +31,14 @@ public:
     const Headers& headers() const { return headers_; }
     void setHeaders(const Headers& headers) { headers_ = headers; }
     const Bytes& body() const { return body_; }
-    void setBody(const Bytes& body) { body_ = body; }
+    void setBody(Bytes body) { body_ = std::move(body); }
+    // Hands the body over, uncopied, and leaves the request without one.
+    Bytes takeBody()
+    {
+        Bytes taken;
+        taken.swap(body_);
+        return taken;
+    }
 
     // Sets the header `name`, replacing one of either kind.
     void setHeader(const std::string& name, const std::string& value) { headers_[name] = value; }

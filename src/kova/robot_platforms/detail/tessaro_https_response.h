@@ -9,14 +9,15 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kova { namespace robot_platforms { namespace detail {
 
 // What came back for one REST request: the transfer's libcurl result, the response code
 // libcurl recorded (0 when no response arrived), the status line of the last header block
-// without its line end (empty when none arrived), the headers by name (text values) and
-// the body. A default response (CURLE_OK, 0, all empty) is what requests that fail before
+// without its line end (empty when no block arrived whole, or the last one was cut), the
+// headers by name (text values) and the body. A default response (CURLE_OK, 0, all empty) is what requests that fail before
 // a transfer ends receive. Held by boost::shared_ptr.
 class TessaroHttpsResponse
 {
@@ -35,7 +36,7 @@ public:
     const Headers& headers() const { return headers_; }
     void setHeaders(const Headers& headers) { headers_ = headers; }
     const Bytes& body() const { return body_; }
-    void setBody(const Bytes& body) { body_ = body; }
+    void setBody(Bytes body) { body_ = std::move(body); }
 
 private:
     CURLcode transferResult_ = CURLE_OK;

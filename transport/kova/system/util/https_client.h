@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kova/system/util/https_client_limits.h>
+
 #include <curl/curl.h>
 
 #include <boost/enable_shared_from_this.hpp>
@@ -19,22 +21,28 @@ namespace kova { namespace system { namespace util {
 // Carries HTTP requests over libcurl's multi interface: callers hand over one request at a
 // time with an identifier; one worker thread drives every transfer, collects the response's
 // status line, header lines and body, and hands them to a `Handler` object when the
-// transfer ends, whatever its outcome. Peers are verified (certificate and host name);
-// redirects are not followed; a connection carries one transfer at a time; every transfer is
-// bounded by 500 seconds.
+// transfer ends, whatever its outcome. Only http and https are spoken, http when the URL
+// names no scheme. Peers are verified (certificate and host name) against one CA bundle
+// file, loaded once per client: the one set with setCaFile, or else the system's bundle
+// that libcurl was built with (libcurl's CA directory is not used). Redirects are not
+// followed; a connection carries one transfer at a time; the limits (HttpsClientLimits)
+// bound a transfer's time, its stalls and its body.
 //
 // The handler contract: for every finished transfer the worker calls a new `Handler` as
 //   handler(client, requestId, transferResult, statusCode, statusLine, headerLines, body)
 // with the client as ClientPtr, the transfer's CURLcode, the response code (0 when no
-// response arrived) and the collected parts. A transfer that failed arrives like any other,
-// usually with an empty status line. The handler runs on the worker thread with no lock of
-// the client held; it may call send, never stop.
+// response arrived), the status line and header lines of the last complete header block
+// (empty when none completed) and the body, an rvalue the handler may take. A transfer that
+// failed arrives like any other; a body past the bound, announced or not, ends its transfer
+// with CURLE_FILESIZE_EXCEEDED, and a failure to keep what arrived (out of memory) with
+// CURLE_WRITE_ERROR. The handler runs on the worker thread with no lock of the client held;
+// it may call send, and stop (the worker is then detached and ends after the handler).
 //
-// Thread-safety: start, stop, send and setCaFile may be called from any thread; only the
-// worker calls functions of the multi handle while it runs. The stop lock guards the
-// started and stopped flags, the context lock the context table, the hand-over list and the
-// CA file. The worker never takes a caller's lock while holding one of its own, so callers
-// may hold their own locks around send.
+// Thread-safety: start, stop, send, setCaFile and setLimits may be called from any thread;
+// only the worker calls functions of the multi handle while it runs. The stop lock guards
+// the started and stopped flags, the context lock the context table, the hand-over list,
+// the CA file and the limits. The worker never takes a caller's lock while holding one of
+// its own, so callers may hold their own locks around send.
 //
 // Always owned by boost::shared_ptr: the worker and every transfer hold a reference, so
 // the client lives until stop has ended them (without stop, until the process ends).
@@ -45,12 +53,11 @@ public:
     typedef boost::shared_ptr<HttpsClient> ClientPtr;
     typedef std::vector<std::uint8_t> Bytes;
 
-    // Results of send.
-    static const int kQueued = 0;      // the transfer goes out (now, or once start runs)
-    static const int kStopped = 1;     // the client is stopped; nothing was queued
-    static const int kSetupFailed = 2; // libcurl could not make the transfer; nothing was queued
-
-    static const long kTransferTimeoutSeconds = 500;
+    enum SendResult {
+        Queued,     // the transfer goes out (now, or once start runs)
+        Stopped,    // the client is stopped; nothing was queued
+        SetupFailed // libcurl could not make the transfer; nothing was queued
+    };
 
     // Runs libcurl's global initialisation once per process; makes no handle, no thread.
     HttpsClient();
@@ -66,14 +73,17 @@ public:
 
     // Queues one transfer: `method` as the request's method, `headerLines` (each a complete
     // "name: value" line) in order followed by an empty "Expect:", and `body`, when it is not
-    // empty, as the payload whatever the method. Transfers queued before start go out once
-    // it runs. Returns one of the results above.
-    int send(std::uint32_t requestId, const std::string& method, const std::string& url,
-             const std::vector<std::string>& headerLines, const Bytes& body);
+    // empty, as the payload whatever the method (kept by the transfer, uncopied). Transfers
+    // queued before start go out once it runs.
+    SendResult send(std::uint32_t requestId, const std::string& method, const std::string& url,
+                    const std::vector<std::string>& headerLines, Bytes body);
 
     // The file of CA certificates that peers are verified against, for transfers queued
-    // from now on; empty (the default) for the system's trust store.
+    // from now on; empty (the default) for the system's bundle.
     void setCaFile(const std::string& path);
+    // The limits of transfers queued from now on; the defaults at construction.
+    void setLimits(const HttpsClientLimits& limits);
+    HttpsClientLimits limits();
 
 protected:
     // Called once by stop, on its thread, after every transfer and the worker have ended,
@@ -81,7 +91,7 @@ protected:
     virtual void onStopped() {}
 
 private:
-    // One transfer. The easy handle is the key of its table entry, not a field.
+    // One transfer; the key of its table entry is its easy handle, which it outlives.
     struct CurlContext
     {
         CurlContext() = default;
@@ -90,11 +100,14 @@ private:
         ~CurlContext() { curl_slist_free_all(headerList); }
 
         std::uint32_t requestId = 0;
-        std::string rawHeaderText; // header bytes received and not yet split
+        CURL* easy = nullptr;      // not owned
+        std::size_t maxBodyBytes = 0;
+        bool overBound = false;    // the body passed maxBodyBytes
+        std::string rawHeaderText; // header bytes of the current block, not yet split
         std::string method;
         std::string url;
         curl_slist* headerList = nullptr; // owned
-        Bytes body;
+        Bytes body; // handed to libcurl by pointer
         std::string statusLine;
         std::vector<std::string> headerLines;
         Bytes responseBody;
@@ -104,9 +117,14 @@ private:
     typedef std::map<void*, std::unique_ptr<CurlContext>> ContextTable;
 
     // Sets the options of a transfer, always in the same order; false when one of them fails.
-    static bool configure(CURL* easy, CurlContext& context, const std::string& caFile);
+    static bool configure(CURL* easy, CurlContext& context, const std::string& caFile,
+                          const HttpsClientLimits& limits);
+    // The callbacks of libcurl: nothing is thrown out of them; a short count ends the transfer.
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* context);
     static std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* context);
+    static void keepHeader(CurlContext& transfer, const char* data, std::size_t length);
+    // Appends the bytes unless they take the body past its bound (then false).
+    static bool keepBody(CurlContext& transfer, const char* data, std::size_t length);
 
     void workerThread();
     bool isStopped();
@@ -130,6 +148,7 @@ private:
     ContextTable contexts_;          // (context lock)
     std::vector<CURL*> handedOver_;  // (context lock) queued, not yet added to the multi handle
     std::string caFile_;             // (context lock)
+    HttpsClientLimits limits_;       // (context lock)
 };
 
 }}} // namespace kova::system::util

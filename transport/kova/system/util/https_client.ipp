@@ -6,18 +6,11 @@
 
 #include <boost/move/utility_core.hpp>
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace kova { namespace system { namespace util {
-
-template <class Handler>
-const int HttpsClient<Handler>::kQueued;
-template <class Handler>
-const int HttpsClient<Handler>::kStopped;
-template <class Handler>
-const int HttpsClient<Handler>::kSetupFailed;
-template <class Handler>
-const long HttpsClient<Handler>::kTransferTimeoutSeconds;
 
 template <class Handler>
 HttpsClient<Handler>::HttpsClient() : multi_(nullptr), started_(false), stopped_(false), closed_(false)
@@ -102,38 +95,42 @@ void HttpsClient<Handler>::stop()
 }
 
 template <class Handler>
-int HttpsClient<Handler>::send(std::uint32_t requestId, const std::string& method, const std::string& url,
-                               const std::vector<std::string>& headerLines, const Bytes& body)
+typename HttpsClient<Handler>::SendResult
+HttpsClient<Handler>::send(std::uint32_t requestId, const std::string& method, const std::string& url,
+                           const std::vector<std::string>& headerLines, Bytes body)
 {
     std::unique_ptr<CurlContext> context(new CurlContext);
     context->requestId = requestId;
     context->method = method;
     context->url = url;
-    context->body = body;
+    context->body = std::move(body);
     for (const std::string& line : headerLines) {
         curl_slist* list = curl_slist_append(context->headerList, line.c_str());
         if (!list)
-            return kSetupFailed;
+            return SetupFailed;
         context->headerList = list;
     }
     curl_slist* list = curl_slist_append(context->headerList, "Expect:");
     if (!list)
-        return kSetupFailed;
+        return SetupFailed;
     context->headerList = list;
     context->client = this->shared_from_this();
     context->handler.reset(new Handler);
 
     CURL* easy = curl_easy_init();
     if (!easy)
-        return kSetupFailed;
+        return SetupFailed;
+    context->easy = easy;
     std::string caFile;
+    HttpsClientLimits limits;
     {
         boost::mutex::scoped_lock lock(contextMutex_);
         caFile = caFile_;
+        limits = limits_;
     }
-    if (!configure(easy, *context, caFile)) {
+    if (!configure(easy, *context, caFile, limits)) {
         curl_easy_cleanup(easy);
-        return kSetupFailed;
+        return SetupFailed;
     }
     {
         boost::mutex::scoped_lock lock(contextMutex_);
@@ -142,11 +139,11 @@ int HttpsClient<Handler>::send(std::uint32_t requestId, const std::string& metho
             handedOver_.push_back(easy);
             if (multi_)
                 curl_multi_wakeup(multi_);
-            return kQueued;
+            return Queued;
         }
     }
     curl_easy_cleanup(easy);
-    return kStopped;
+    return Stopped;
 }
 
 template <class Handler>
@@ -157,10 +154,32 @@ void HttpsClient<Handler>::setCaFile(const std::string& path)
 }
 
 template <class Handler>
-bool HttpsClient<Handler>::configure(CURL* easy, CurlContext& context, const std::string& caFile)
+void HttpsClient<Handler>::setLimits(const HttpsClientLimits& limits)
 {
+    boost::mutex::scoped_lock lock(contextMutex_);
+    limits_ = limits;
+}
+
+template <class Handler>
+HttpsClientLimits HttpsClient<Handler>::limits()
+{
+    boost::mutex::scoped_lock lock(contextMutex_);
+    return limits_;
+}
+
+template <class Handler>
+bool HttpsClient<Handler>::configure(CURL* easy, CurlContext& context, const std::string& caFile,
+                                     const HttpsClientLimits& limits)
+{
+    context.maxBodyBytes = limits.maxBodyBytes;
     bool ok = curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_DEFAULT_PROTOCOL, "http") == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
+    // libcurl caches a bundle's certificates in the multi handle only when no CA directory
+    // is set; with one, every TLS connection reads the whole store again.
+    ok = ok && curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<const char*>(nullptr)) == CURLE_OK;
     if (!caFile.empty())
         ok = ok && curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str()) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, context.method.c_str()) == CURLE_OK;
@@ -169,10 +188,16 @@ bool HttpsClient<Handler>::configure(CURL* easy, CurlContext& context, const std
     ok = ok && curl_easy_setopt(easy, CURLOPT_HTTPHEADER, context.headerList) == CURLE_OK;
     if (!context.body.empty()) {
         ok = ok && curl_easy_setopt(easy, CURLOPT_POST, 1L) == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(context.body.size())) == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, context.body.data()) == CURLE_OK;
+        ok = ok && curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                                    static_cast<curl_off_t>(context.body.size())) == CURLE_OK;
+        ok = ok && curl_easy_setopt(easy, CURLOPT_POSTFIELDS, context.body.data()) == CURLE_OK;
     }
-    ok = ok && curl_easy_setopt(easy, CURLOPT_TIMEOUT, kTransferTimeoutSeconds) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                                static_cast<curl_off_t>(limits.maxBodyBytes)) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_TIMEOUT, limits.transferTimeoutSeconds) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limits.connectTimeoutSeconds) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits.noProgressSeconds) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpsClient::onHeader) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_HEADERDATA, &context) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpsClient::onWrite) == CURLE_OK;
@@ -183,20 +208,64 @@ bool HttpsClient<Handler>::configure(CURL* easy, CurlContext& context, const std
 template <class Handler>
 std::size_t HttpsClient<Handler>::onHeader(char* data, std::size_t size, std::size_t count, void* context)
 {
-    CurlContext& transfer = *static_cast<CurlContext*>(context);
     const std::size_t length = size * count;
+    try {
+        keepHeader(*static_cast<CurlContext*>(context), data, length);
+        return length;
+    } catch (...) {
+        return 0;
+    }
+}
+
+template <class Handler>
+void HttpsClient<Handler>::keepHeader(CurlContext& transfer, const char* data, std::size_t length)
+{
+    static const char kStatusStart[] = "HTTP/";
+    const std::size_t startSize = sizeof(kStatusStart) - 1;
+    if (transfer.rawHeaderText.empty()) {
+        // A status line starts a block, and what an earlier block left no longer holds; a
+        // block without one is a trailer after the body, not kept.
+        if (length < startSize || std::memcmp(data, kStatusStart, startSize) != 0)
+            return;
+        transfer.statusLine.clear();
+        transfer.headerLines.clear();
+    }
     transfer.rawHeaderText.append(data, length);
     splitHeaderBlock(transfer.rawHeaderText, transfer.statusLine, transfer.headerLines);
-    return length;
 }
 
 template <class Handler>
 std::size_t HttpsClient<Handler>::onWrite(char* data, std::size_t size, std::size_t count, void* context)
 {
-    CurlContext& transfer = *static_cast<CurlContext*>(context);
     const std::size_t length = size * count;
-    transfer.responseBody.insert(transfer.responseBody.end(), data, data + length);
-    return length;
+    try {
+        return keepBody(*static_cast<CurlContext*>(context), data, length) ? length : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+template <class Handler>
+bool HttpsClient<Handler>::keepBody(CurlContext& transfer, const char* data, std::size_t length)
+{
+    Bytes& body = transfer.responseBody;
+    if (length > transfer.maxBodyBytes - body.size()) {
+        transfer.overBound = true;
+        return false;
+    }
+    const std::size_t needed = body.size() + length;
+    if (needed > body.capacity()) {
+        // The announced length at once (libcurl has checked it against the bound), else
+        // doubling, never past the bound.
+        curl_off_t announced = -1;
+        curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        const bool useAnnounced = announced >= 0 && static_cast<std::size_t>(announced) >= needed &&
+                                  static_cast<std::size_t>(announced) <= transfer.maxBodyBytes;
+        body.reserve(useAnnounced ? static_cast<std::size_t>(announced)
+                                  : std::min(std::max(needed, 2 * body.capacity()), transfer.maxBodyBytes));
+    }
+    body.insert(body.end(), data, data + length);
+    return true;
 }
 
 template <class Handler>
@@ -259,8 +328,10 @@ void HttpsClient<Handler>::finish(CURL* easy, CURLcode transferResult, long stat
     curl_easy_cleanup(easy);
     if (!context)
         return;
+    if (context->overBound)
+        transferResult = CURLE_FILESIZE_EXCEEDED;
     (*context->handler)(context->client, context->requestId, transferResult, statusCode, context->statusLine,
-                        context->headerLines, context->responseBody);
+                        context->headerLines, std::move(context->responseBody));
 }
 
 template <class Handler>
