@@ -165,6 +165,7 @@ void CtuviDlg::moveInDirection(int direction) {
   } catch (const kova::robot_platforms::ConnectionFailException&) {
     showError(kConnectionBox, true);
   } catch (const kova::robot_platforms::RequestTimeOutException&) {
+    // Kept for a reply with the request time-out code, which the library never raises today.
     showError(kTimeOutBox, false);
   } catch (const std::exception&) {
     showError(kGeneralBox, true);

@@ -5,8 +5,7 @@
 
 namespace kova { namespace robot_platforms {
 
-using detail::requestAndWait;
-using kova::system::util::CompletionOf;
+using detail::requestFrom;
 
 namespace {
 
@@ -43,9 +42,7 @@ TessaroDiagnosisProvider::~TessaroDiagnosisProvider() = default;
 
 Json::Value TessaroDiagnosisProvider::invoke(const std::string& command, const Json::Value& args)
 {
-    return checkReply(requestAndWait<Json::Value>([client = client_, command, args](CompletionOf<Json::Value> done) {
-        client->diagnosis(command, args, done);
-    }));
+    return checkReply(requestFrom<Json::Value>(client_, &detail::TessaroAsyncClient::diagnosis, command, args));
 }
 
 }} // namespace kova::robot_platforms

@@ -4,8 +4,7 @@
 
 namespace kova { namespace robot_platforms {
 
-using detail::requestAndWait;
-using kova::system::util::CompletionOf;
+using detail::requestFrom;
 
 TessaroMovementController::TessaroMovementController(boost::shared_ptr<detail::TessaroAsyncClient> client)
     : client_(client)
@@ -16,16 +15,12 @@ TessaroMovementController::~TessaroMovementController() = default;
 
 bool TessaroMovementController::setMovementEnable(bool enable)
 {
-    return requestAndWait<bool>([client = client_, enable](CompletionOf<bool> done) {
-        client->setMovementEnable(enable, done);
-    });
+    return requestFrom<bool>(client_, &detail::TessaroAsyncClient::setMovementEnable, enable);
 }
 
 bool TessaroMovementController::getMovementEnable()
 {
-    return requestAndWait<bool>([client = client_](CompletionOf<bool> done) {
-        client->getMovementEnable(done);
-    });
+    return requestFrom<bool>(client_, &detail::TessaroAsyncClient::getMovementEnable);
 }
 
 }} // namespace kova::robot_platforms

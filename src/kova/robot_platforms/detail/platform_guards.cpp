@@ -1,5 +1,6 @@
 #include <kova/robot_platforms/detail/platform_guards.h>
 
+#include <kova/features/sweep_motion_planner/detail/sweep_motion_planner_name.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
 
 namespace kova { namespace robot_platforms { namespace detail {
@@ -10,6 +11,13 @@ namespace {
 const features::system_resource::NetworkMode kModeWithSsid = static_cast<features::system_resource::NetworkMode>(1);
 
 } // namespace
+
+features::SweepMotionPlanner sweepPlannerOf(const features::MotionPlanner& planner)
+{
+    if (planner.getName() == features::detail::kSweepMotionPlannerName)
+        return planner.cast<features::SweepMotionPlanner>();
+    return features::SweepMotionPlanner();
+}
 
 features::SweepMotionPlanner requireSweepPlanner(const features::SweepMotionPlanner& planner, const char* file,
                                                  const char* function, int line)

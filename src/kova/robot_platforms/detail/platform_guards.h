@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kova/features/motion_planner.h>
 #include <kova/features/sweep_motion_planner.h>
 #include <kova/features/system_resource/network_mode.h>
 
@@ -9,6 +10,9 @@
 namespace kova { namespace robot_platforms { namespace detail {
 
 // The guards that both platforms put in front of their forwarders; none sends anything.
+
+// The motion planner as a sweep planner; empty when it is none.
+features::SweepMotionPlanner sweepPlannerOf(const features::MotionPlanner& planner);
 
 // The sweep planner for one of the sweep operations. Throws UnauthorizedRequestException
 // "Unauthorized request", located at the caller's file, function and line, when the platform

@@ -1,6 +1,7 @@
 #include <kova/robot_platforms/detail/tessaro_agent_platform_impl.h>
 
 #include <kova/robot_platforms/detail/feature_request.h>
+#include <kova/robot_platforms/detail/platform_guards.h>
 #include <kova/robot_platforms/detail/tessaro_agent_system_resource_impl.h>
 #include <kova/robot_platforms/detail/tessaro_artifact_provider_impl.h>
 #include <kova/robot_platforms/detail/tessaro_https_client.h>
@@ -12,14 +13,6 @@
 #include <boost/make_shared.hpp>
 
 namespace kova { namespace robot_platforms { namespace detail {
-
-using kova::system::util::CompletionOf;
-
-namespace {
-
-const char* const kSweepPlannerName = "kova.features.sweep_motion_planner";
-
-} // namespace
 
 TessaroAgentPlatformImpl::TessaroAgentPlatformImpl()
     : client(boost::make_shared<TessaroHttpsClient>())
@@ -52,55 +45,47 @@ void TessaroAgentPlatformImpl::disconnect()
 
 features::SweepMotionPlanner TessaroAgentPlatformImpl::getSweepMotionPlanner() const
 {
-    if (motionPlanner.getName() == kSweepPlannerName)
-        return motionPlanner.cast<features::SweepMotionPlanner>();
-    return features::SweepMotionPlanner();
+    return sweepPlannerOf(motionPlanner);
 }
 
 std::vector<objects::ScheduledTask> TessaroAgentPlatformImpl::getScheduledTasks()
 {
-    return requestAndWait<std::vector<objects::ScheduledTask>>(
-        [client = client](CompletionOf<std::vector<objects::ScheduledTask>> done) { client->getScheduledTasks(done); });
+    return requestFrom<std::vector<objects::ScheduledTask>>(client, &TessaroHttpsClient::getScheduledTasks);
 }
 
 bool TessaroAgentPlatformImpl::createScheduledTask(const objects::ScheduledTask& task)
 {
-    return requestAndWait<bool>(
-        [client = client, task](CompletionOf<bool> done) { client->createScheduledTask(task, done); });
+    return requestFrom<bool>(client, &TessaroHttpsClient::createScheduledTask, task);
 }
 
 objects::ScheduledTask TessaroAgentPlatformImpl::getScheduledTask(int id)
 {
-    return requestAndWait<objects::ScheduledTask>(
-        [client = client, id](CompletionOf<objects::ScheduledTask> done) { client->getScheduledTask(id, done); });
+    return requestFrom<objects::ScheduledTask>(client, &TessaroHttpsClient::getScheduledTask, id);
 }
 
 objects::ScheduledTask TessaroAgentPlatformImpl::updateScheduledTask(const objects::ScheduledTask& task)
 {
-    return requestAndWait<objects::ScheduledTask>(
-        [client = client, task](CompletionOf<objects::ScheduledTask> done) { client->updateScheduledTask(task, done); });
+    return requestFrom<objects::ScheduledTask>(client, &TessaroHttpsClient::updateScheduledTask, task);
 }
 
 bool TessaroAgentPlatformImpl::deleteScheduledTask(int id)
 {
-    return requestAndWait<bool>([client = client, id](CompletionOf<bool> done) { client->deleteScheduledTask(id, done); });
+    return requestFrom<bool>(client, &TessaroHttpsClient::deleteScheduledTask, id);
 }
 
 objects::UpdateInfo TessaroAgentPlatformImpl::getUpdateInfo()
 {
-    return requestAndWait<objects::UpdateInfo>(
-        [client = client](CompletionOf<objects::UpdateInfo> done) { client->getFirmwareInfo(done); });
+    return requestFrom<objects::UpdateInfo>(client, &TessaroHttpsClient::getFirmwareInfo);
 }
 
 bool TessaroAgentPlatformImpl::startFirmwareUpdate()
 {
-    return requestAndWait<bool>([client = client](CompletionOf<bool> done) { client->startFirmwareUpdate(done); });
+    return requestFrom<bool>(client, &TessaroHttpsClient::startFirmwareUpdate);
 }
 
 objects::UpdateProgress TessaroAgentPlatformImpl::getUpdateProgress()
 {
-    return requestAndWait<objects::UpdateProgress>(
-        [client = client](CompletionOf<objects::UpdateProgress> done) { client->getFirmwareProgress(done); });
+    return requestFrom<objects::UpdateProgress>(client, &TessaroHttpsClient::getFirmwareProgress);
 }
 
 }}} // namespace kova::robot_platforms::detail

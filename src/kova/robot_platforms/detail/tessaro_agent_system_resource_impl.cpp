@@ -4,7 +4,6 @@
 
 namespace kova { namespace robot_platforms { namespace detail {
 
-using kova::system::util::CompletionOf;
 
 TessaroAgentSystemResourceImpl::TessaroAgentSystemResourceImpl(boost::shared_ptr<TessaroHttpsClient> client,
                                                                DepthFrameAccumulator::Clock clock)
@@ -14,22 +13,22 @@ TessaroAgentSystemResourceImpl::TessaroAgentSystemResourceImpl(boost::shared_ptr
 
 int TessaroAgentSystemResourceImpl::getBatteryPercentage()
 {
-    return requestAndWait<int>([client = client_](CompletionOf<int> done) { client->getBatteryPercentage(done); });
+    return requestFrom<int>(client_, &TessaroAsyncClient::getBatteryPercentage);
 }
 
 bool TessaroAgentSystemResourceImpl::getBatteryIsCharging()
 {
-    return requestAndWait<bool>([client = client_](CompletionOf<bool> done) { client->getBatteryIsCharging(done); });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::getBatteryIsCharging);
 }
 
 bool TessaroAgentSystemResourceImpl::getDCIsConnected()
 {
-    return requestAndWait<bool>([client = client_](CompletionOf<bool> done) { client->getDCIsConnected(done); });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::getDCIsConnected);
 }
 
 int TessaroAgentSystemResourceImpl::getBoardTemperature()
 {
-    return requestAndWait<int>([client = client_](CompletionOf<int> done) { client->getBoardTemperature(done); });
+    return requestFrom<int>(client_, &TessaroAsyncClient::getBoardTemperature);
 }
 
 }}} // namespace kova::robot_platforms::detail

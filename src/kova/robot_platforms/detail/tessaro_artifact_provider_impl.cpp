@@ -6,7 +6,6 @@ namespace kova { namespace robot_platforms { namespace detail {
 
 using kova::core::Line;
 using kova::features::artifact_provider::ArtifactUsage;
-using kova::system::util::CompletionOf;
 
 TessaroArtifactProviderImpl::TessaroArtifactProviderImpl(boost::shared_ptr<TessaroAsyncClient> client)
     : client_(client)
@@ -27,51 +26,37 @@ bool TessaroArtifactProviderImpl::getSecondFlag()
 
 std::vector<Line> TessaroArtifactProviderImpl::getLines(ArtifactUsage usage)
 {
-    return requestAndWait<std::vector<Line>>([client = client_, usage](CompletionOf<std::vector<Line>> done) {
-        client->getLines(usage, done);
-    });
+    return requestFrom<std::vector<Line>>(client_, &TessaroAsyncClient::getLines, usage);
 }
 
 bool TessaroArtifactProviderImpl::addLine(ArtifactUsage usage, const Line& line)
 {
-    return requestAndWait<bool>([client = client_, usage, line](CompletionOf<bool> done) {
-        client->addLine(usage, line, done);
-    });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::addLine, usage, line);
 }
 
 bool TessaroArtifactProviderImpl::addLines(ArtifactUsage usage, const std::vector<Line>& lines)
 {
-    return requestAndWait<bool>([client = client_, usage, lines](CompletionOf<bool> done) {
-        client->addLines(usage, lines, done);
-    });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::addLines, usage, lines);
 }
 
 bool TessaroArtifactProviderImpl::removeLineById(ArtifactUsage usage, unsigned int segmentId)
 {
-    return requestAndWait<bool>([client = client_, usage, segmentId](CompletionOf<bool> done) {
-        client->removeLineById(usage, segmentId, done);
-    });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::removeLineById, usage, segmentId);
 }
 
 bool TessaroArtifactProviderImpl::clearLines(ArtifactUsage usage)
 {
-    return requestAndWait<bool>([client = client_, usage](CompletionOf<bool> done) {
-        client->clearLines(usage, done);
-    });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::clearLines, usage);
 }
 
 bool TessaroArtifactProviderImpl::moveLine(ArtifactUsage usage, const Line& line)
 {
-    return requestAndWait<bool>([client = client_, usage, line](CompletionOf<bool> done) {
-        client->moveLine(usage, line, done);
-    });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::moveLine, usage, line);
 }
 
 bool TessaroArtifactProviderImpl::moveLines(ArtifactUsage usage, const std::vector<Line>& lines)
 {
-    return requestAndWait<bool>([client = client_, usage, lines](CompletionOf<bool> done) {
-        client->moveLines(usage, lines, done);
-    });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::moveLines, usage, lines);
 }
 
 }}} // namespace kova::robot_platforms::detail

@@ -1,6 +1,7 @@
 #include <kova/robot_platforms/detail/tessaro_core_platform_impl.h>
 
 #include <kova/robot_platforms/detail/feature_request.h>
+#include <kova/robot_platforms/detail/platform_guards.h>
 #include <kova/robot_platforms/detail/tessaro_artifact_provider_impl.h>
 #include <kova/robot_platforms/detail/tessaro_impact_sensor_impl.h>
 #include <kova/robot_platforms/detail/tessaro_location_provider_impl.h>
@@ -13,14 +14,11 @@
 #include <kova/robot_platforms/tessaro_movement_controller.h>
 #include <kova/system/detail/require_impl.h>
 
-#include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
 namespace kova { namespace robot_platforms { namespace detail {
 
 namespace {
-
-const char* const kSweepPlannerName = "kova.features.sweep_motion_planner";
 
 // The system resource's implementation, which always is the controller-backed one here.
 boost::shared_ptr<TessaroSystemResourceImpl> tessaroSystemResource(const features::SystemResource& resource)
@@ -52,9 +50,12 @@ std::vector<core::Feature> TessaroCorePlatformImpl::getFeatures()
 void TessaroCorePlatformImpl::connect(const std::string& host, int port, int timeoutMs)
 {
     try {
-        system::util::invokeAndWait<void>(
-            timeoutMs, boost::bind(&TessaroTcpClient::connect, client, host, port, boost::placeholders::_1));
+        system::util::invokeAndWait<void>(timeoutMs,
+                                          [client = client, host, port](system::util::CompletionOf<void> done) {
+                                              client->connect(host, port, done);
+                                          });
     } catch (const RequestTimeOutException&) {
+        // Kept for a connect completion with the request time-out code, which no client sends today.
         ConnectionTimeOutException timeout("connection timeout");
         timeout.setLocation(__FILE__, "kova::robot_platforms::detail::TessaroCorePlatformImpl::connect", __LINE__);
         throw timeout;
@@ -69,26 +70,22 @@ void TessaroCorePlatformImpl::disconnect()
 
 features::SweepMotionPlanner TessaroCorePlatformImpl::getSweepMotionPlanner() const
 {
-    if (motionPlanner.getName() == kSweepPlannerName)
-        return motionPlanner.cast<features::SweepMotionPlanner>();
-    return features::SweepMotionPlanner();
+    return sweepPlannerOf(motionPlanner);
 }
 
 objects::UpdateInfo TessaroCorePlatformImpl::getUpdateInfo()
 {
-    return requestAndWait<objects::UpdateInfo>(
-        boost::bind(&TessaroTcpClient::getFirmwareInfo, client, boost::placeholders::_1));
+    return requestFrom<objects::UpdateInfo>(client, &TessaroTcpClient::getFirmwareInfo);
 }
 
 bool TessaroCorePlatformImpl::startFirmwareUpdate()
 {
-    return requestAndWait<bool>(boost::bind(&TessaroTcpClient::startFirmwareUpdate, client, boost::placeholders::_1));
+    return requestFrom<bool>(client, &TessaroTcpClient::startFirmwareUpdate);
 }
 
 objects::UpdateProgress TessaroCorePlatformImpl::getUpdateProgress()
 {
-    return requestAndWait<objects::UpdateProgress>(
-        boost::bind(&TessaroTcpClient::getFirmwareProgress, client, boost::placeholders::_1));
+    return requestFrom<objects::UpdateProgress>(client, &TessaroTcpClient::getFirmwareProgress);
 }
 
 boost::shared_ptr<features::DiagnosisProvider> TessaroCorePlatformImpl::createDiagnosisProvider()

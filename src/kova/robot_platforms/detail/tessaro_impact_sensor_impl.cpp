@@ -7,7 +7,22 @@ namespace kova { namespace robot_platforms { namespace detail {
 
 using kova::features::impact_sensor::ImpactSensorInfo;
 using kova::features::impact_sensor::ImpactSensorValue;
-using kova::system::util::CompletionOf;
+
+namespace {
+
+// The client's two getSensorValues overloads, each named so that requestFrom can take it.
+void sensorValuesOf(TessaroAsyncClient& client, const std::vector<int>& sensorIds,
+                    TessaroAsyncClient::Completion<std::vector<ImpactSensorValue>> done)
+{
+    client.getSensorValues(sensorIds, done);
+}
+
+void allSensorValues(TessaroAsyncClient& client, TessaroAsyncClient::Completion<std::map<int, ImpactSensorValue>> done)
+{
+    client.getSensorValues(done);
+}
+
+} // namespace
 
 TessaroImpactSensorImpl::TessaroImpactSensorImpl(boost::shared_ptr<TessaroAsyncClient> client)
     : client_(client)
@@ -33,8 +48,7 @@ bool TessaroImpactSensorImpl::getSecondFlag()
 
 bool TessaroImpactSensorImpl::getSensors(std::vector<ImpactSensorInfo>& sensors)
 {
-    sensors = requestAndWait<std::vector<ImpactSensorInfo>>(
-        [client = client_](CompletionOf<std::vector<ImpactSensorInfo>> done) { client->getSensors(done); });
+    sensors = requestFrom<std::vector<ImpactSensorInfo>>(client_, &TessaroAsyncClient::getSensors);
     return true;
 }
 
@@ -42,10 +56,7 @@ bool TessaroImpactSensorImpl::getSensorValues(const std::vector<int>& sensorIds,
                                               std::vector<ImpactSensorValue>& values)
 {
     try {
-        values = requestAndWait<std::vector<ImpactSensorValue>>(
-            [client = client_, sensorIds](CompletionOf<std::vector<ImpactSensorValue>> done) {
-                client->getSensorValues(sensorIds, done);
-            });
+        values = requestFrom<std::vector<ImpactSensorValue>>(client_, sensorValuesOf, sensorIds);
         return true;
     } catch (const InvalidArgumentsException&) {
         return false;
@@ -54,17 +65,14 @@ bool TessaroImpactSensorImpl::getSensorValues(const std::vector<int>& sensorIds,
 
 bool TessaroImpactSensorImpl::getSensorValues(std::map<int, ImpactSensorValue>& values)
 {
-    values = requestAndWait<std::map<int, ImpactSensorValue>>(
-        [client = client_](CompletionOf<std::map<int, ImpactSensorValue>> done) { client->getSensorValues(done); });
+    values = requestFrom<std::map<int, ImpactSensorValue>>(client_, allSensorValues);
     return true;
 }
 
 bool TessaroImpactSensorImpl::getSensorValue(int sensorId, ImpactSensorValue& value)
 {
     try {
-        value = requestAndWait<ImpactSensorValue>([client = client_, sensorId](CompletionOf<ImpactSensorValue> done) {
-            client->getSensorValue(sensorId, done);
-        });
+        value = requestFrom<ImpactSensorValue>(client_, &TessaroAsyncClient::getSensorValue, sensorId);
         return true;
     } catch (const InvalidArgumentsException&) {
         return false;

@@ -13,7 +13,6 @@ using kova::features::location_provider::Map;
 using kova::features::location_provider::MapKind;
 using kova::features::location_provider::MapType;
 using kova::features::location_provider::PointPDF;
-using kova::system::util::CompletionOf;
 
 TessaroLocationProviderImpl::TessaroLocationProviderImpl(boost::shared_ptr<TessaroAsyncClient> client)
     : client_(client)
@@ -39,102 +38,88 @@ std::vector<MapType> TessaroLocationProviderImpl::getAvailableMaps()
 
 Map TessaroLocationProviderImpl::getMap(MapType type, Rectangle area, MapKind kind)
 {
-    return requestAndWait<Map>([client = client_, type, area, kind](CompletionOf<Map> done) {
-        client->getMapData(type, area, kind, done);
-    });
+    return requestFrom<Map>(client_, &TessaroAsyncClient::getMapData, type, area, kind);
 }
 
 bool TessaroLocationProviderImpl::setMap(const Map& map, MapType type, MapKind kind, bool partially)
 {
-    return requestAndWait<bool>([client = client_, map, type, kind, partially](CompletionOf<bool> done) {
-        client->setMapData(map, type, kind, partially, done);
-    });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::setMapData, map, type, kind, partially);
 }
 
 bool TessaroLocationProviderImpl::setMapAndPose(const Pose& pose, const Map& map, MapType type, MapKind kind,
                                                 bool partially)
 {
-    return requestAndWait<bool>([client = client_, pose, map, type, kind, partially](CompletionOf<bool> done) {
-        client->setMapAndPose(pose, map, type, kind, partially, done);
-    });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::setMapAndPose, pose, map, type, kind, partially);
 }
 
 Rectangle TessaroLocationProviderImpl::getKnownArea(MapType type, MapKind kind)
 {
-    return requestAndWait<Rectangle>([client = client_, type, kind](CompletionOf<Rectangle> done) {
-        client->getKnownArea(type, kind, done);
-    });
+    return requestFrom<Rectangle>(client_, &TessaroAsyncClient::getKnownArea, type, kind);
 }
 
 bool TessaroLocationProviderImpl::clearMap(MapKind kind)
 {
-    return requestAndWait<bool>([client = client_, kind](CompletionOf<bool> done) { client->clearMap(kind, done); });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::clearMap, kind);
 }
 
 Location TessaroLocationProviderImpl::getLocation()
 {
-    return requestAndWait<Location>([client = client_](CompletionOf<Location> done) { client->getLocation(done); });
+    return requestFrom<Location>(client_, &TessaroAsyncClient::getLocation);
 }
 
 Pose TessaroLocationProviderImpl::getPose()
 {
-    return requestAndWait<Pose>([client = client_](CompletionOf<Pose> done) { client->getPose(done); });
+    return requestFrom<Pose>(client_, &TessaroAsyncClient::getPose);
 }
 
 bool TessaroLocationProviderImpl::setPose(const Pose& pose)
 {
-    return requestAndWait<bool>([client = client_, pose](CompletionOf<bool> done) { client->setPose(pose, done); });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::setPose, pose);
 }
 
 bool TessaroLocationProviderImpl::getMapLocalization()
 {
-    return requestAndWait<bool>([client = client_](CompletionOf<bool> done) { client->getLocalization(done); });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::getLocalization);
 }
 
 bool TessaroLocationProviderImpl::setMapLocalization(bool enable)
 {
-    return requestAndWait<bool>([client = client_, enable](CompletionOf<bool> done) {
-        client->setLocalization(enable, done);
-    });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::setLocalization, enable);
 }
 
 bool TessaroLocationProviderImpl::getMapUpdate(MapKind kind)
 {
-    return requestAndWait<bool>([client = client_, kind](CompletionOf<bool> done) { client->getUpdate(kind, done); });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::getUpdate, kind);
 }
 
 bool TessaroLocationProviderImpl::setMapUpdate(bool enable, MapKind kind)
 {
-    return requestAndWait<bool>([client = client_, enable, kind](CompletionOf<bool> done) {
-        client->setUpdate(enable, kind, done);
-    });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::setUpdate, enable, kind);
 }
 
 int TessaroLocationProviderImpl::getLocalizationQuality()
 {
-    return requestAndWait<int>([client = client_](CompletionOf<int> done) { client->getLocalizationQuality(done); });
+    return requestFrom<int>(client_, &TessaroAsyncClient::getLocalizationQuality);
 }
 
 PointPDF TessaroLocationProviderImpl::getAuxLocation()
 {
-    return requestAndWait<PointPDF>([client = client_](CompletionOf<PointPDF> done) { client->getAuxLocation(done); });
+    return requestFrom<PointPDF>(client_, &TessaroAsyncClient::getAuxLocation);
 }
 
 Pose TessaroLocationProviderImpl::getHomePose()
 {
-    return requestAndWait<Pose>([client = client_](CompletionOf<Pose> done) { client->getHomePose(done); });
+    return requestFrom<Pose>(client_, &TessaroAsyncClient::getHomePose);
 }
 
 bool TessaroLocationProviderImpl::setHomePose(Pose pose)
 {
-    return requestAndWait<bool>([client = client_, pose](CompletionOf<bool> done) { client->setHomePose(pose, done); });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::setHomePose, pose);
 }
 
 AuxLocalizationStatus TessaroLocationProviderImpl::getAuxLocalizationStatus(AuxLocalizationSource source)
 {
-    return requestAndWait<AuxLocalizationStatus>([client = client_, source](CompletionOf<AuxLocalizationStatus> done) {
-        client->getAuxLocalizationStatus(source, done);
-    });
+    return requestFrom<AuxLocalizationStatus>(client_, &TessaroAsyncClient::getAuxLocalizationStatus, source);
 }
 
 }}} // namespace kova::robot_platforms::detail

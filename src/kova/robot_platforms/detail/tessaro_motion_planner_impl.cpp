@@ -12,16 +12,28 @@ using kova::core::Rotation;
 using kova::features::motion_planner::MoveOptions;
 using kova::features::motion_planner::Path;
 using kova::features::motion_planner::RecoverLocalizationOptions;
-using kova::system::util::CompletionOf;
 using objects::MoveActionInfo;
 
 namespace {
 
-// Runs one motion operation and makes the action of its record.
-template <class Operation>
-MoveAction startMotion(const boost::shared_ptr<TessaroAsyncClient>& client, Operation&& operation)
+// Runs one motion operation of the client and makes the action of its record.
+template <class Operation, class... Args>
+MoveAction startMotion(const boost::shared_ptr<TessaroAsyncClient>& client, Operation operation, Args... args)
 {
-    return createActionFromInfo(client, requestAndWait<MoveActionInfo>(std::forward<Operation>(operation)));
+    return createActionFromInfo(client, requestFrom<MoveActionInfo>(client, operation, std::move(args)...));
+}
+
+// The client's two moveBy overloads, each named so that startMotion can take it.
+void moveByDirection(TessaroAsyncClient& client, const Direction& direction, const MoveOptions& options,
+                     TessaroAsyncClient::Completion<MoveActionInfo> done)
+{
+    client.moveBy(direction, options, done);
+}
+
+void moveByTheta(TessaroAsyncClient& client, float theta, const MoveOptions& options,
+                 TessaroAsyncClient::Completion<MoveActionInfo> done)
+{
+    client.moveBy(theta, options, done);
 }
 
 } // namespace
@@ -42,9 +54,7 @@ MoveAction TessaroMotionPlannerImpl::moveTo(const Location& location, const Move
 MoveAction TessaroMotionPlannerImpl::moveTo(const std::vector<Location>& locations, const MoveOptions& options,
                                             float yaw)
 {
-    return startMotion(client_, [client = client_, locations, options, yaw](CompletionOf<MoveActionInfo> done) {
-        client->moveTo(locations, options, yaw, done);
-    });
+    return startMotion(client_, &TessaroAsyncClient::moveTo, locations, options, yaw);
 }
 
 MoveAction TessaroMotionPlannerImpl::moveTo(const Location& location, bool appending, bool isMilestone)
@@ -66,34 +76,26 @@ MoveAction TessaroMotionPlannerImpl::moveTo(const std::vector<Location>& locatio
 
 MoveAction TessaroMotionPlannerImpl::moveBy(float theta, const MoveOptions& options)
 {
-    return startMotion(client_, [client = client_, theta, options](CompletionOf<MoveActionInfo> done) {
-        client->moveBy(theta, options, done);
-    });
+    return startMotion(client_, moveByTheta, theta, options);
 }
 
 MoveAction TessaroMotionPlannerImpl::moveBy(const Direction& direction, const MoveOptions& options)
 {
-    return startMotion(client_, [client = client_, direction, options](CompletionOf<MoveActionInfo> done) {
-        client->moveBy(direction, options, done);
-    });
+    return startMotion(client_, moveByDirection, direction, options);
 }
 
 MoveAction TessaroMotionPlannerImpl::moveBy(const Direction& direction) { return moveBy(direction, MoveOptions()); }
 
 MoveAction TessaroMotionPlannerImpl::rotateTo(const Rotation& rotation, const MoveOptions& options)
 {
-    return startMotion(client_, [client = client_, rotation, options](CompletionOf<MoveActionInfo> done) {
-        client->rotateTo(rotation, options, done);
-    });
+    return startMotion(client_, &TessaroAsyncClient::rotateTo, rotation, options);
 }
 
 MoveAction TessaroMotionPlannerImpl::rotateTo(const Rotation& rotation) { return rotateTo(rotation, MoveOptions()); }
 
 MoveAction TessaroMotionPlannerImpl::rotate(const Rotation& rotation, const MoveOptions& options)
 {
-    return startMotion(client_, [client = client_, rotation, options](CompletionOf<MoveActionInfo> done) {
-        client->rotate(rotation, options, done);
-    });
+    return startMotion(client_, &TessaroAsyncClient::rotate, rotation, options);
 }
 
 MoveAction TessaroMotionPlannerImpl::rotate(const Rotation& rotation) { return rotate(rotation, MoveOptions()); }
@@ -101,30 +103,22 @@ MoveAction TessaroMotionPlannerImpl::rotate(const Rotation& rotation) { return r
 MoveAction TessaroMotionPlannerImpl::recoverLocalization(const kova::core::Rectangle& area,
                                                          const RecoverLocalizationOptions& options)
 {
-    return startMotion(client_, [client = client_, area, options](CompletionOf<MoveActionInfo> done) {
-        client->recoverLocalization(area, options, done);
-    });
+    return startMotion(client_, &TessaroAsyncClient::recoverLocalization, area, options);
 }
 
 MoveAction TessaroMotionPlannerImpl::getCurrentAction()
 {
-    return startMotion(client_, [client = client_](CompletionOf<MoveActionInfo> done) {
-        client->getCurrentAction(done);
-    });
+    return startMotion(client_, &TessaroAsyncClient::getCurrentAction);
 }
 
 Path TessaroMotionPlannerImpl::searchPath(const Location& location)
 {
-    return requestAndWait<Path>([client = client_, location](CompletionOf<Path> done) {
-        client->searchPath(location, done);
-    });
+    return requestFrom<Path>(client_, &TessaroAsyncClient::searchPath, location);
 }
 
 Path TessaroMotionPlannerImpl::getRobotTrack(int count)
 {
-    return requestAndWait<Path>([client = client_, count](CompletionOf<Path> done) {
-        client->getRobotTrack(count, done);
-    });
+    return requestFrom<Path>(client_, &TessaroAsyncClient::getRobotTrack, count);
 }
 
 }}} // namespace kova::robot_platforms::detail

@@ -9,7 +9,6 @@ namespace kova { namespace robot_platforms { namespace detail {
 
 using kova::core::ActionStatus;
 using kova::features::motion_planner::Path;
-using kova::system::util::CompletionOf;
 
 namespace {
 
@@ -42,25 +41,19 @@ TessaroMoveActionImpl::~TessaroMoveActionImpl() = default;
 
 ActionStatus TessaroMoveActionImpl::getStatus()
 {
-    return requestAndWait<ActionStatus>([client = client_, id = actionId_](CompletionOf<ActionStatus> done) {
-        client->getActionStatus(id, done);
-    });
+    return requestFrom<ActionStatus>(client_, &TessaroAsyncClient::getActionStatus, actionId_);
 }
 
 std::string TessaroMoveActionImpl::getStage()
 {
-    return requestAndWait<std::string>([client = client_, id = actionId_](CompletionOf<std::string> done) {
-        client->getActionStage(id, done);
-    });
+    return requestFrom<std::string>(client_, &TessaroAsyncClient::getActionStage, actionId_);
 }
 
 float TessaroMoveActionImpl::getFloatValue() { return 0.0f; }
 
 void TessaroMoveActionImpl::cancel()
 {
-    requestAndWait<void>([client = client_, id = actionId_](CompletionOf<void> done) {
-        client->cancelAction(id, done);
-    });
+    requestFrom<void>(client_, &TessaroAsyncClient::cancelAction, actionId_);
 }
 
 ActionStatus TessaroMoveActionImpl::waitUntilDone()
@@ -81,30 +74,22 @@ std::string TessaroMoveActionImpl::getActionName() { return actionName_; }
 
 std::string TessaroMoveActionImpl::getReason()
 {
-    return requestAndWait<std::string>([client = client_, id = actionId_](CompletionOf<std::string> done) {
-        client->getActionReason(id, done);
-    });
+    return requestFrom<std::string>(client_, &TessaroAsyncClient::getActionReason, actionId_);
 }
 
 Path TessaroMoveActionImpl::getRemainingPath()
 {
-    return requestAndWait<Path>([client = client_, id = actionId_](CompletionOf<Path> done) {
-        client->getRemainingPath(id, done);
-    });
+    return requestFrom<Path>(client_, &TessaroAsyncClient::getRemainingPath, actionId_);
 }
 
 Path TessaroMoveActionImpl::getRemainingMilestones()
 {
-    return requestAndWait<Path>([client = client_, id = actionId_](CompletionOf<Path> done) {
-        client->getRemainingMilestones(id, done);
-    });
+    return requestFrom<Path>(client_, &TessaroAsyncClient::getRemainingMilestones, actionId_);
 }
 
 int TessaroMoveActionImpl::getRuntime()
 {
-    return requestAndWait<int>([client = client_, id = actionId_](CompletionOf<int> done) {
-        client->getRuntime(id, done);
-    });
+    return requestFrom<int>(client_, &TessaroAsyncClient::getRuntime, actionId_);
 }
 
 }}} // namespace kova::robot_platforms::detail

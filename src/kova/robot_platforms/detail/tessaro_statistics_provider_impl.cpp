@@ -5,7 +5,6 @@
 namespace kova { namespace robot_platforms { namespace detail {
 
 using kova::features::statistics_provider::StatisticsOption;
-using kova::system::util::CompletionOf;
 
 TessaroStatisticsProviderImpl::TessaroStatisticsProviderImpl(boost::shared_ptr<TessaroAsyncClient> client)
     : client_(client)
@@ -26,9 +25,7 @@ bool TessaroStatisticsProviderImpl::getSecondFlag()
 
 Json::Value TessaroStatisticsProviderImpl::getStatistics(int option)
 {
-    return requestAndWait<Json::Value>([client = client_, option](CompletionOf<Json::Value> done) {
-        client->getStatistics(StatisticsOption(option), done);
-    });
+    return requestFrom<Json::Value>(client_, &TessaroAsyncClient::getStatistics, StatisticsOption(option));
 }
 
 int TessaroStatisticsProviderImpl::getStatisticInt()

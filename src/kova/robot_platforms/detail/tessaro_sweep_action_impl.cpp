@@ -7,9 +7,9 @@ namespace kova { namespace robot_platforms { namespace detail {
 using kova::core::ActionStatus;
 using kova::core::Rectangle;
 using kova::features::location_provider::Map;
+using kova::features::location_provider::MapKindSweepMap;
 using kova::features::location_provider::MapType;
 using kova::features::motion_planner::Path;
-using kova::system::util::CompletionOf;
 
 TessaroSweepActionImpl::TessaroSweepActionImpl(boost::shared_ptr<TessaroAsyncClient> client, std::uint32_t actionId,
                                                const std::string& actionName)
@@ -34,16 +34,12 @@ int TessaroSweepActionImpl::getRuntime() { return inner_.getRuntime(); }
 
 void TessaroSweepActionImpl::pause()
 {
-    requestAndWait<void>([client = client_, id = inner_.getActionId()](CompletionOf<void> done) {
-        client->pauseAction(id, done);
-    });
+    requestFrom<void>(client_, &TessaroAsyncClient::pauseAction, inner_.getActionId());
 }
 
 void TessaroSweepActionImpl::resume()
 {
-    requestAndWait<void>([client = client_, id = inner_.getActionId()](CompletionOf<void> done) {
-        client->resumeAction(id, done);
-    });
+    requestFrom<void>(client_, &TessaroAsyncClient::resumeAction, inner_.getActionId());
 }
 
 std::vector<MapType> TessaroSweepActionImpl::getAvailableMaps()
@@ -53,30 +49,22 @@ std::vector<MapType> TessaroSweepActionImpl::getAvailableMaps()
 
 Map TessaroSweepActionImpl::getMap(MapType type, Rectangle area)
 {
-    return requestAndWait<Map>([client = client_, type, area](CompletionOf<Map> done) {
-        client->getMapData(type, area, kova::features::location_provider::MapKindSweepMap, done);
-    });
+    return requestFrom<Map>(client_, &TessaroAsyncClient::getMapData, type, area, MapKindSweepMap);
 }
 
 Rectangle TessaroSweepActionImpl::getKnownArea(MapType type)
 {
-    return requestAndWait<Rectangle>([client = client_, type](CompletionOf<Rectangle> done) {
-        client->getKnownArea(type, kova::features::location_provider::MapKindSweepMap, done);
-    });
+    return requestFrom<Rectangle>(client_, &TessaroAsyncClient::getKnownArea, type, MapKindSweepMap);
 }
 
 int TessaroSweepActionImpl::getSweepTime()
 {
-    return requestAndWait<int>([client = client_, id = inner_.getActionId()](CompletionOf<int> done) {
-        client->getSweepTimeById(id, done);
-    });
+    return requestFrom<int>(client_, &TessaroAsyncClient::getSweepTimeById, inner_.getActionId());
 }
 
 float TessaroSweepActionImpl::getSweepArea()
 {
-    return requestAndWait<float>([client = client_, id = inner_.getActionId()](CompletionOf<float> done) {
-        client->getSweepAreaById(id, done);
-    });
+    return requestFrom<float>(client_, &TessaroAsyncClient::getSweepAreaById, inner_.getActionId());
 }
 
 }}} // namespace kova::robot_platforms::detail

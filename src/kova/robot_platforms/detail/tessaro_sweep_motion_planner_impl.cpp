@@ -15,7 +15,6 @@ using kova::core::Rotation;
 using kova::features::motion_planner::MoveOptions;
 using kova::features::motion_planner::Path;
 using kova::features::motion_planner::RecoverLocalizationOptions;
-using kova::system::util::CompletionOf;
 using objects::MoveActionInfo;
 
 TessaroSweepMotionPlannerImpl::TessaroSweepMotionPlannerImpl(boost::shared_ptr<TessaroAsyncClient> client)
@@ -91,28 +90,25 @@ Path TessaroSweepMotionPlannerImpl::getRobotTrack(int count) { return inner_->ge
 
 SweepMoveAction TessaroSweepMotionPlannerImpl::startSweep()
 {
-    const MoveActionInfo info = requestAndWait<MoveActionInfo>(
-        [client = client_](CompletionOf<MoveActionInfo> done) { client->startSweep(done); });
+    const MoveActionInfo info = requestFrom<MoveActionInfo>(client_, &TessaroAsyncClient::startSweep);
     return SweepMoveAction::fromAction(createActionFromInfo(client_, info));
 }
 
 SweepMoveAction TessaroSweepMotionPlannerImpl::sweepSpot(const Location& location)
 {
-    const MoveActionInfo info = requestAndWait<MoveActionInfo>(
-        [client = client_, location](CompletionOf<MoveActionInfo> done) { client->sweepSpot(location, done); });
+    const MoveActionInfo info = requestFrom<MoveActionInfo>(client_, &TessaroAsyncClient::sweepSpot, location);
     return SweepMoveAction::fromAction(createActionFromInfo(client_, info));
 }
 
 MoveAction TessaroSweepMotionPlannerImpl::goHome()
 {
-    const MoveActionInfo info = requestAndWait<MoveActionInfo>(
-        [client = client_](CompletionOf<MoveActionInfo> done) { client->goHome(done); });
+    const MoveActionInfo info = requestFrom<MoveActionInfo>(client_, &TessaroAsyncClient::goHome);
     return createActionFromInfo(client_, info);
 }
 
 float TessaroSweepMotionPlannerImpl::getSweepArea()
 {
-    return requestAndWait<float>([client = client_](CompletionOf<float> done) { client->getSweepArea(done); });
+    return requestFrom<float>(client_, &TessaroAsyncClient::getSweepArea);
 }
 
 }}} // namespace kova::robot_platforms::detail

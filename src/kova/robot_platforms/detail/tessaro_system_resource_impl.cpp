@@ -19,7 +19,6 @@ using kova::features::system_resource::PowerStatus;
 using kova::features::system_resource::RestartMode;
 using kova::message::depth_camera::DepthCameraFrame;
 using kova::message::depth_camera::FlattenDepthCameraScanPoint;
-using kova::system::util::CompletionOf;
 
 TessaroSystemResourceImpl::TessaroSystemResourceImpl(boost::shared_ptr<TessaroAsyncClient> client,
                                                      DepthFrameAccumulator::Clock clock)
@@ -41,8 +40,7 @@ bool TessaroSystemResourceImpl::getSecondFlag()
 
 objects::SystemResourceInfo TessaroSystemResourceImpl::getSystemResourceInfo()
 {
-    return requestAndWait<objects::SystemResourceInfo>(
-        [client = client_](CompletionOf<objects::SystemResourceInfo> done) { client->getSystemResource(done); });
+    return requestFrom<objects::SystemResourceInfo>(client_, &TessaroAsyncClient::getSystemResource);
 }
 
 int TessaroSystemResourceImpl::getBatteryPercentage()
@@ -63,9 +61,7 @@ bool TessaroSystemResourceImpl::getDCIsConnected()
 PowerStatus TessaroSystemResourceImpl::getPowerStatus()
 {
     try {
-        return requestAndWait<PowerStatus>([client = client_](CompletionOf<PowerStatus> done) {
-            client->getPowerStatus(done);
-        });
+        return requestFrom<PowerStatus>(client_, &TessaroAsyncClient::getPowerStatus);
     } catch (const UnsupportedCommandException&) {
     }
     const objects::SystemResourceInfo info = getSystemResourceInfo();
@@ -80,7 +76,7 @@ PowerStatus TessaroSystemResourceImpl::getPowerStatus()
 
 void TessaroSystemResourceImpl::wakeUp()
 {
-    requestAndWait<void>([client = client_](CompletionOf<void> done) { client->wakeUp(done); });
+    requestFrom<void>(client_, &TessaroAsyncClient::wakeUp);
 }
 
 int TessaroSystemResourceImpl::getBoardTemperature()
@@ -90,123 +86,97 @@ int TessaroSystemResourceImpl::getBoardTemperature()
 
 std::string TessaroSystemResourceImpl::getVtmVersion()
 {
-    return requestAndWait<objects::TessaroVtmVersionInfo>(
-               [client = client_](CompletionOf<objects::TessaroVtmVersionInfo> done) { client->getVtmVersion(done); })
-        .vtm_version;
+    return requestFrom<objects::TessaroVtmVersionInfo>(client_, &TessaroAsyncClient::getVtmVersion).vtm_version;
 }
 
 LaserScan TessaroSystemResourceImpl::getLaserScan()
 {
-    return requestAndWait<LaserScan>([client = client_](CompletionOf<LaserScan> done) { client->getLaserScan(done); });
+    return requestFrom<LaserScan>(client_, &TessaroAsyncClient::getLaserScan);
 }
 
 bool TessaroSystemResourceImpl::restartModule(RestartMode mode)
 {
-    return requestAndWait<bool>([client = client_, mode](CompletionOf<bool> done) {
-        client->restartModule(mode, done);
-    });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::restartModule, mode);
 }
 
 bool TessaroSystemResourceImpl::setSystemParameter(const std::string& param, const std::string& value)
 {
-    return requestAndWait<bool>([client = client_, param, value](CompletionOf<bool> done) {
-        client->setSystemParameter(param, value, done);
-    });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::setSystemParameter, param, value);
 }
 
 std::string TessaroSystemResourceImpl::getSystemParameter(const std::string& param)
 {
-    return requestAndWait<std::string>([client = client_, param](CompletionOf<std::string> done) {
-        client->getSystemParameter(param, done);
-    });
+    return requestFrom<std::string>(client_, &TessaroAsyncClient::getSystemParameter, param);
 }
 
 DeviceInfo TessaroSystemResourceImpl::getDeviceInfo()
 {
-    return requestAndWait<DeviceInfo>([client = client_](CompletionOf<DeviceInfo> done) { client->getDeviceInfo(done); });
+    return requestFrom<DeviceInfo>(client_, &TessaroAsyncClient::getDeviceInfo);
 }
 
 void TessaroSystemResourceImpl::startCalibration(CalibrationType type)
 {
-    requestAndWait<void>([client = client_, type](CompletionOf<void> done) { client->startCalibration(type, done); });
+    requestFrom<void>(client_, &TessaroAsyncClient::startCalibration, type);
 }
 
 BaseHealthInfo TessaroSystemResourceImpl::getRobotHealth()
 {
-    return requestAndWait<BaseHealthInfo>([client = client_](CompletionOf<BaseHealthInfo> done) {
-        client->getRobotHealth(done);
-    });
+    return requestFrom<BaseHealthInfo>(client_, &TessaroAsyncClient::getRobotHealth);
 }
 
 void TessaroSystemResourceImpl::clearRobotHealth(int errorId)
 {
-    requestAndWait<void>([client = client_, errorId](CompletionOf<void> done) {
-        client->clearRobotHealth(errorId, done);
-    });
+    requestFrom<void>(client_, &TessaroAsyncClient::clearRobotHealth, errorId);
 }
 
 bool TessaroSystemResourceImpl::configureNetwork(NetworkMode mode, const std::map<std::string, std::string>& options)
 {
-    return requestAndWait<bool>([client = client_, mode, options](CompletionOf<bool> done) {
-        client->configNetwork(mode, options, done);
-    });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::configNetwork, mode, options);
 }
 
 NetworkStatus TessaroSystemResourceImpl::getNetworkStatus()
 {
-    return requestAndWait<NetworkStatus>([client = client_](CompletionOf<NetworkStatus> done) {
-        client->getNetworkStatus(done);
-    });
+    return requestFrom<NetworkStatus>(client_, &TessaroAsyncClient::getNetworkStatus);
 }
 
 unsigned int TessaroSystemResourceImpl::startHeartBeat(int timeout)
 {
-    return requestAndWait<unsigned int>([client = client_, timeout](CompletionOf<unsigned int> done) {
-        client->startHeartBeat(timeout, done);
-    });
+    return requestFrom<unsigned int>(client_, &TessaroAsyncClient::startHeartBeat, timeout);
 }
 
 void TessaroSystemResourceImpl::refreshHeartBeat(unsigned int token)
 {
-    requestAndWait<void>([client = client_, token](CompletionOf<void> done) { client->refreshHeartBeat(token, done); });
+    requestFrom<void>(client_, &TessaroAsyncClient::refreshHeartBeat, token);
 }
 
 void TessaroSystemResourceImpl::stopHeartBeat(unsigned int token)
 {
-    requestAndWait<void>([client = client_, token](CompletionOf<void> done) { client->stopHeartBeat(token, done); });
+    requestFrom<void>(client_, &TessaroAsyncClient::stopHeartBeat, token);
 }
 
 std::string TessaroSystemResourceImpl::getBinaryConfig()
 {
-    return requestAndWait<std::string>([client = client_](CompletionOf<std::string> done) {
-        client->getBinaryConfig(done);
-    });
+    return requestFrom<std::string>(client_, &TessaroAsyncClient::getBinaryConfig);
 }
 
 std::string TessaroSystemResourceImpl::getRobotConfig()
 {
-    return requestAndWait<std::string>([client = client_](CompletionOf<std::string> done) {
-        client->getRobotConfig(done);
-    });
+    return requestFrom<std::string>(client_, &TessaroAsyncClient::getRobotConfig);
 }
 
 bool TessaroSystemResourceImpl::updateRobotConfig(const Json::Value& config)
 {
-    return requestAndWait<bool>([client = client_, config](CompletionOf<bool> done) {
-        client->updateRobotConfig(config, done);
-    });
+    return requestFrom<bool>(client_, &TessaroAsyncClient::updateRobotConfig, config);
 }
 
 void TessaroSystemResourceImpl::voiceRespond()
 {
-    requestAndWait<void>([client = client_](CompletionOf<void> done) { client->voiceRespond(done); });
+    requestFrom<void>(client_, &TessaroAsyncClient::voiceRespond);
 }
 
 void TessaroSystemResourceImpl::startFirmwareUpgrade(const std::vector<std::uint8_t>& image)
 {
-    requestAndWait<void>([client = client_, image](CompletionOf<void> done) {
-        client->startFirmwareUpgrade(image, done);
-    });
+    requestFrom<void>(client_, &TessaroAsyncClient::startFirmwareUpgrade, image);
 }
 
 void TessaroSystemResourceImpl::startFirmwareUpgrade(const std::string& filePath)
@@ -223,9 +193,7 @@ void TessaroSystemResourceImpl::publishDepthCamFrame(int sensorId, const DepthCa
     const std::string topic = "sensors/" + kova::system::util::toString(sensorId) + "/flatten_depth_camera_scan";
     const std::string datatype = "kova.message.deptch_camera.FlattenDepthCameraScan";
     const Json::Value data = kova::json::toJson(scan);
-    requestAndWait<void>([client = client_, topic, datatype, data](CompletionOf<void> done) {
-        client->publishSensorData(topic, datatype, data, done);
-    });
+    requestFrom<void>(client_, &TessaroAsyncClient::publishSensorData, topic, datatype, data);
 }
 
 }}} // namespace kova::robot_platforms::detail
