@@ -2,7 +2,6 @@
 
 #include <kova/robot_platforms/detail/tessaro_error_handler.h>
 
-#include <boost/bind/bind.hpp>
 #include <boost/chrono.hpp>
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/function.hpp>
@@ -14,13 +13,16 @@
 #include <boost/thread/mutex.hpp>
 #include <boost/weak_ptr.hpp>
 
+#include <utility>
+
 namespace kova { namespace system { namespace util {
 
 // Turns one asynchronous call into a blocking one. The completion from getCallback stores
 // the first outcome (later ones are dropped) and wakes the waiter; wait blocks until that
 // outcome or the deadline, then hands the code to ErrorHandler::handle, which throws for a
-// failure. The completion owns a reference, so a late outcome lands in an abandoned
-// synchronizer, freed with the last copy of the completion. Only ever owned by shared_ptr.
+// failure. The completion holds a weak reference: an outcome after the waiter has given up
+// and released the synchronizer is dropped. The result moves from the completion to the
+// waiter. Only ever owned by shared_ptr.
 template <class T, class ErrorHandler>
 class AsyncSynchronizer : public boost::enable_shared_from_this<AsyncSynchronizer<T, ErrorHandler>>,
                           private boost::noncopyable
@@ -96,9 +98,10 @@ AsyncSynchronizer<T, ErrorHandler>::AsyncSynchronizer() : result_(), done_(false
 template <class T, class ErrorHandler>
 typename AsyncSynchronizer<T, ErrorHandler>::Callback AsyncSynchronizer<T, ErrorHandler>::getCallback()
 {
-    using namespace boost::placeholders;
-    boost::shared_ptr<AsyncSynchronizer> self = this->shared_from_this();
-    return boost::bind(&AsyncSynchronizer::onResult, self, _1, _2);
+    const boost::weak_ptr<AsyncSynchronizer> weakSelf = this->shared_from_this();
+    return [weakSelf](const boost::system::error_code& code, T result) {
+        onResult(weakSelf, code, std::move(result));
+    };
 }
 
 template <class T, class ErrorHandler>
@@ -114,7 +117,7 @@ void AsyncSynchronizer<T, ErrorHandler>::onResult(boost::weak_ptr<AsyncSynchroni
             return;
         self->done_ = true;
         self->errorCode_ = code;
-        self->result_ = result;
+        self->result_ = std::move(result);
     }
     self->condition_.notify_all();
 }
@@ -125,7 +128,7 @@ T AsyncSynchronizer<T, ErrorHandler>::wait(int timeoutMs)
     boost::unique_lock<boost::mutex> lock(mutex_);
     detail::waitForOutcome(lock, condition_, done_, timeoutMs);
     ErrorHandler::handle(errorCode_);
-    return result_;
+    return std::move(result_);
 }
 
 template <class ErrorHandler>
@@ -136,9 +139,8 @@ AsyncSynchronizer<void, ErrorHandler>::AsyncSynchronizer() : done_(false)
 template <class ErrorHandler>
 typename AsyncSynchronizer<void, ErrorHandler>::Callback AsyncSynchronizer<void, ErrorHandler>::getCallback()
 {
-    using namespace boost::placeholders;
-    boost::shared_ptr<AsyncSynchronizer> self = this->shared_from_this();
-    return boost::bind(&AsyncSynchronizer::onResult, self, _1);
+    const boost::weak_ptr<AsyncSynchronizer> weakSelf = this->shared_from_this();
+    return [weakSelf](const boost::system::error_code& code) { onResult(weakSelf, code); };
 }
 
 template <class ErrorHandler>
