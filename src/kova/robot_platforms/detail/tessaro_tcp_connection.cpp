@@ -73,7 +73,7 @@ std::vector<std::uint8_t> requestHead(const TessaroTcpRequest& request)
     static const char kRequestId[] = ",\"request_id\":";
     static const char kNull[] = "null";
     const std::string args = request.args().isNull() ? std::string() : compact(request.args());
-    const std::string command = request.command();
+    const std::string& command = request.command();
     const bool plainCommand = quotedAsIs(command);
     const std::string quoted = plainCommand ? std::string() : compact(Json::Value(command));
     std::vector<std::uint8_t> bytes;
