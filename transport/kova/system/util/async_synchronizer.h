@@ -11,6 +11,7 @@
 #include <boost/thread/condition_variable.hpp>
 #include <boost/thread/locks.hpp>
 #include <boost/thread/mutex.hpp>
+#include <boost/thread/thread.hpp>
 #include <boost/weak_ptr.hpp>
 
 #include <atomic>
@@ -75,11 +76,10 @@ private:
         static std::atomic<int> spinners(0);
         if (spinners.fetch_add(1, std::memory_order_relaxed) < kMaxSpinners) {
             const boost::chrono::steady_clock::time_point until = boost::chrono::steady_clock::now() + kSpinLimit;
-            while (!ready_.load(std::memory_order_acquire) && boost::chrono::steady_clock::now() < until) {
-#if defined(__x86_64__) || defined(__i386__)
-                __builtin_ia32_pause();
-#endif
-            }
+            // Yields rather than pauses: on a busy machine the threads that bring the outcome
+            // may need this core.
+            while (!ready_.load(std::memory_order_acquire) && boost::chrono::steady_clock::now() < until)
+                boost::this_thread::yield();
         }
         spinners.fetch_sub(1, std::memory_order_relaxed);
     }

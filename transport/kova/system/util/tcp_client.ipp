@@ -19,7 +19,7 @@ constexpr const char* kTcpClientChannel = "kova.system.util.TcpClient";
 
 template <class H, std::size_t N>
 TcpClient<H, N>::TcpClient()
-    : io_(new boost::asio::io_context),
+    : io_(new boost::asio::io_context(1)), // one thread runs it
       resolver_(*io_),
       socket_(*io_),
       state_(Idle),
