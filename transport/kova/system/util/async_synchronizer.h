@@ -21,10 +21,10 @@ namespace kova { namespace system { namespace util {
 
 namespace detail {
 
-// How long a waiter spins for a quick outcome before it sleeps on the condition, and how
-// many waiters of the process spin at once (the others sleep at once).
+// How long a waiter spins for a quick outcome before it sleeps on the condition, and the
+// most waiters of the process for which it spins: with more waiting at once, none spins.
 const boost::chrono::microseconds kSpinLimit(40);
-const int kMaxSpinners = 4;
+const int kMaxSpinners = 2;
 
 // The outcome state shared by both forms: stored once under the mutex, flagged for the
 // spinning waiter, and the condition notified only when the waiter sleeps on it.
@@ -51,7 +51,7 @@ public:
             condition_.notify_all();
     }
 
-    // Spins up to kSpinLimit (when a spinner's place is free), then waits until the outcome
+    // Spins up to kSpinLimit (unless more than kMaxSpinners wait), then waits until the outcome
     // or `timeoutMs` has passed (spurious wake-ups do not end it early; an outcome stored at
     // the deadline is still seen). No outcome: throws ConnectionTimeOutException. A time-out
     // of 0 or less does not wait. Returns the code with the mutex held by `lock`.
@@ -59,7 +59,8 @@ public:
     {
         const boost::chrono::steady_clock::time_point deadline =
             boost::chrono::steady_clock::now() + boost::chrono::milliseconds(static_cast<long long>(timeoutMs));
-        if (timeoutMs > 0)
+        const Waiting waiting;
+        if (timeoutMs > 0 && waiting.count <= kMaxSpinners)
             spin();
         lock = boost::unique_lock<boost::mutex>(mutex_);
         if (!done_) {
@@ -71,17 +72,26 @@ public:
     }
 
 private:
+    // Counts the waiters of the process while it lives; `count` includes this one.
+    struct Waiting
+    {
+        Waiting() : count(waiters().fetch_add(1, std::memory_order_relaxed) + 1) {}
+        ~Waiting() { waiters().fetch_sub(1, std::memory_order_relaxed); }
+        static std::atomic<int>& waiters()
+        {
+            static std::atomic<int> n(0);
+            return n;
+        }
+        const int count;
+    };
+
     void spin() const
     {
-        static std::atomic<int> spinners(0);
-        if (spinners.fetch_add(1, std::memory_order_relaxed) < kMaxSpinners) {
-            const boost::chrono::steady_clock::time_point until = boost::chrono::steady_clock::now() + kSpinLimit;
-            // Yields rather than pauses: on a busy machine the threads that bring the outcome
-            // may need this core.
-            while (!ready_.load(std::memory_order_acquire) && boost::chrono::steady_clock::now() < until)
-                boost::this_thread::yield();
-        }
-        spinners.fetch_sub(1, std::memory_order_relaxed);
+        const boost::chrono::steady_clock::time_point until = boost::chrono::steady_clock::now() + kSpinLimit;
+        // Yields rather than pauses: on a busy machine the threads that bring the outcome may
+        // need this core.
+        while (!ready_.load(std::memory_order_acquire) && boost::chrono::steady_clock::now() < until)
+            boost::this_thread::yield();
     }
 
     boost::mutex mutex_;
