@@ -48,7 +48,7 @@ public:
 
     static const std::uint32_t kDefaultTimeoutMs = 60000;
     // The most requests pending at once.
-    static const std::size_t kMaxPendingRequests = 65536;
+    static constexpr std::size_t kMaxPendingRequests = 65536;
 
     // Numbers requests from a seeded start (a multiple of 65536).
     TessaroTcpConnection();

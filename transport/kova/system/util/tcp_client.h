@@ -126,7 +126,7 @@ private:
 
     typedef std::vector<std::uint8_t> Bytes;
     // The most buffers one write gathers.
-    static const std::size_t kGatherLimit = 64;
+    static constexpr std::size_t kGatherLimit = 64;
 
     static void runIoThread(boost::asio::io_context& io, const boost::weak_ptr<TcpClient>& weakSelf);
     int state();
