@@ -211,15 +211,22 @@ private:
     boost::asio::streambuf in_;
 };
 
-// The server, a client connected to it, and the request bytes the client writes.
+// The server, a client connected to it, and the request bytes the client writes; `error`
+// says why the link is not up.
 struct LinkFixture
 {
     LinkFixture()
     {
         using namespace boost::placeholders;
-        kova::system::util::invokeAndWait<void>(
-            kWaitMs, boost::bind(&TessaroTcpClient::connect, client, "127.0.0.1", server.port(), _1));
-        linkRoundTrip(); // the server keeps the request's bytes
+        try {
+            kova::system::util::invokeAndWait<void>(
+                kWaitMs, boost::bind(&TessaroTcpClient::connect, client, "127.0.0.1", server.port(), _1));
+        } catch (const std::exception& e) {
+            error = std::string("the link did not connect: ") + e.what();
+            return;
+        }
+        if (!linkRoundTrip()) // the server keeps the request's bytes
+            error = "the first round trip through the link failed";
         request = server.firstFrame();
     }
 
@@ -239,6 +246,7 @@ struct LinkFixture
     PingServer server;
     boost::shared_ptr<TessaroTcpClient> client = boost::make_shared<TessaroTcpClient>();
     std::string request;
+    std::string error;
 };
 
 LinkFixture& link()
@@ -247,9 +255,23 @@ LinkFixture& link()
     return fixture;
 }
 
-void BM_RoundTrip(benchmark::State& state)
+// The fixture, or empty after ending the benchmark with its error.
+LinkFixture* upLink(benchmark::State& state)
 {
     LinkFixture& fixture = link();
+    if (!fixture.error.empty()) {
+        state.SkipWithError(fixture.error.c_str());
+        return nullptr;
+    }
+    return &fixture;
+}
+
+void BM_RoundTrip(benchmark::State& state)
+{
+    LinkFixture* up = upLink(state);
+    if (!up)
+        return;
+    LinkFixture& fixture = *up;
     RawSocket raw(fixture.server.port(), fixture.request);
     Latencies linkTimes;
     Latencies rawTimes;
@@ -348,7 +370,10 @@ private:
 void BM_Callers16(benchmark::State& state)
 {
     const int kPerRound = 50;
-    LinkFixture& fixture = link();
+    LinkFixture* up = upLink(state);
+    if (!up)
+        return;
+    LinkFixture& fixture = *up;
     RawSocket shared(fixture.server.port(), fixture.request);
     std::mutex sharedMutex;
     std::vector<std::unique_ptr<RawSocket>> own;
