@@ -262,7 +262,6 @@ typename TcpClient<H, N>::SendResult TcpClient<H, N>::send(const std::vector<std
     return queueBytes(bytes, nullptr);
 }
 
-
 template <class H, std::size_t N>
 typename TcpClient<H, N>::SendResult TcpClient<H, N>::send(std::vector<std::uint8_t>&& bytes)
 {
@@ -430,11 +429,12 @@ void TcpClient<H, N>::disconnect()
     }
     boost::weak_ptr<TcpClient> weakSelf = this->shared_from_this();
     if (idle) {
-        failSends();
+        // Posted before the work is released: the io_context stops once it has none.
         boost::asio::post(*io_, [weakSelf]() {
             if (boost::shared_ptr<TcpClient> self = weakSelf.lock())
                 self->handler_->onConnectFailed(self, boost::asio::error::operation_aborted);
         });
+        failSends();
         return;
     }
     boost::asio::post(*io_, [weakSelf]() {
