@@ -564,7 +564,7 @@ TEST(TessaroTcpConnectionSendBound, RequestsPastTheBoundFailAtOnce)
     EXPECT_EQ(commands.size(), sent);
 }
 
-// Accepts one connection on 127.0.0.1 and reads it slowly, 64 KiB each millisecond, until
+// Accepts one connection on 127.0.0.1 and reads it slowly, 16 KiB each millisecond, until
 // the client closes it; answers nothing.
 class SlowReader
 {
@@ -584,7 +584,7 @@ private:
         boost::asio::ip::tcp::socket peer(io_);
         acceptor_.accept(peer, ec);
         peer.set_option(boost::asio::socket_base::receive_buffer_size(64 * 1024), ec);
-        std::vector<char> buffer(64 * 1024);
+        std::vector<char> buffer(16 * 1024);
         while (!ec) {
             peer.read_some(boost::asio::buffer(buffer), ec);
             std::this_thread::sleep_for(1ms);
@@ -610,11 +610,10 @@ TEST(TessaroTcpConnectionSendBound, HeldBytesStayWithinTheBoundAgainstASlowReade
     connection->startIoThread();
     Json::Value args(Json::objectValue);
     args["padding"] = std::string(bound / 4, 'x');
-    const std::size_t accepted = 24;
     std::size_t sent = 0;
     std::size_t refused = 0;
     std::size_t most = 0;
-    while (sent - refused < accepted) {
+    while (refused < 4 && sent < 1000) {
         connection->sendRequest(request("load " + std::to_string(sent++), args), outcomes.completion());
         const std::vector<Outcome> got = outcomes.get();
         if (got.size() > refused) {
@@ -625,7 +624,7 @@ TEST(TessaroTcpConnectionSendBound, HeldBytesStayWithinTheBoundAgainstASlowReade
         most = std::max(most, connection->queuedBytes());
         ASSERT_LE(most, bound);
     }
-    EXPECT_GT(refused, 0u) << "the reader kept up: nothing was refused";
+    EXPECT_EQ(refused, 4u) << "the reader kept up with " << sent << " requests";
     connection->disconnect();
     ASSERT_TRUE(outcomes.waitFor(sent));
     connection->joinIoThread();
