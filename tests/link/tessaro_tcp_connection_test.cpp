@@ -564,8 +564,8 @@ TEST(TessaroTcpConnectionSendBound, RequestsPastTheBoundFailAtOnce)
     EXPECT_EQ(commands.size(), sent);
 }
 
-// Accepts one connection on 127.0.0.1 and reads it slowly, 16 KiB each millisecond, until
-// the client closes it; answers nothing.
+// Accepts one connection on 127.0.0.1 and reads it slowly, 16 KiB each 10 ms (slower than
+// even an instrumented sender writes), until the client closes it; answers nothing.
 class SlowReader
 {
 public:
@@ -587,7 +587,7 @@ private:
         std::vector<char> buffer(16 * 1024);
         while (!ec) {
             peer.read_some(boost::asio::buffer(buffer), ec);
-            std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(10ms);
         }
     }
 
