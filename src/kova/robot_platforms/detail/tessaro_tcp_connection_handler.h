@@ -36,7 +36,7 @@ public:
     static constexpr std::size_t kInitialBufferBytes = 64u * 1024u;
     // A buffer that grew to this many bytes is handed back to the system, with the smaller
     // buffers it grew through, once its message has been handled.
-    static constexpr std::size_t kTrimAfterBytes = 8u * 1024u * 1024u;
+    static constexpr std::size_t kTrimAfterBytes = 32u * 1024u * 1024u;
 
     TessaroTcpConnectionHandler();
 
