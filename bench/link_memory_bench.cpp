@@ -1,12 +1,14 @@
 // Resident memory of the process around the controller link, read from /proc/self/status.
+// Each run starts from the resident memory left once the allocator has handed back what
+// earlier runs freed; its peak is measured above that start.
 // - BM_UndelimitedFlood: a peer that sends 300 MiB without a packet delimiter; the peak
 //   while the link takes it in up to the receive cap and fails.
 // - BM_StalledPeer: a peer that accepts and never reads, sent 300 requests of about 1.4 MB
 //   each (a 1024x1024 map in base64); the peak while they are queued.
 // - BM_SlowReader: a peer that reads about 50 MiB/s while a caller retries every refused
 //   1 MiB request for 2 s; the peak.
-// - BM_LargeReply: one framed 200 MiB reply; the peak above the resident memory before it,
-//   while it is taken in and handed to the caller, and the resident memory 1 s after.
+// - BM_LargeReply: one framed 200 MiB reply; the peak while it is taken in and handed to
+//   the caller, and the resident memory 1 s after, against before.
 // Goals: the flood's peak at most 1.2x the receive cap; the stalled and slow peers' peaks
 // at most 1.2x the send bound; the reply's peak at most 3x the reply; 1 s after the reply
 // at most 8 MiB above before it.
@@ -24,6 +26,8 @@
 #include <boost/asio/write.hpp>
 #include <boost/make_shared.hpp>
 #include <json/value.h>
+
+#include <malloc.h>
 
 #include <sys/socket.h>
 
@@ -51,12 +55,6 @@ const std::size_t kFloodBytes = std::size_t(300) << 20;
 const int kStalledRequests = 300;
 const std::size_t kMapTextBytes = 1398104; // base64 of 1024 * 1024 cells
 
-// Restarts the kernel's record of the peak resident memory at the current figure.
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 // A figure of /proc/self/status in bytes ("VmHWM:", "VmRSS:").
 double statusBytes(const std::string& key)
 {
@@ -67,6 +65,15 @@ double statusBytes(const std::string& key)
             return std::stod(line.substr(key.size())) * 1024;
     }
     return 0;
+}
+
+// Hands back what earlier runs freed and restarts the kernel's record of the peak resident
+// memory at the current figure, which it returns.
+double resetPeak()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return statusBytes("VmRSS:");
 }
 
 // The peak resident memory since the last resetPeak, in bytes.
@@ -141,7 +148,7 @@ void BM_UndelimitedFlood(benchmark::State& state)
 {
     double peak = 0;
     for (auto _ : state) {
-        resetPeak();
+        const double before = resetPeak();
         FloodServer server(kFloodBytes);
         auto connection = boost::make_shared<TessaroTcpConnection>();
         Completions failed(1);
@@ -151,7 +158,7 @@ void BM_UndelimitedFlood(benchmark::State& state)
         failed.wait(); // the receive cap ends the link
         connection->disconnect();
         connection->joinIoThread();
-        peak = std::max(peak, peakResidentBytes());
+        peak = std::max(peak, peakResidentBytes() - before);
     }
     state.counters["peak_bytes"] = peak;
     state.counters["cap_bytes"] = double(TessaroTcpConnectionHandler::kMaxAccumulatedBytes);
@@ -164,7 +171,7 @@ void BM_StalledPeer(benchmark::State& state)
     args["map_data"] = std::string(kMapTextBytes, 'A');
     double peak = 0;
     for (auto _ : state) {
-        resetPeak();
+        const double before = resetPeak();
         // Listens and never accepts: the kernel takes the connection and never reads.
         boost::asio::io_context io;
         tcp::acceptor silent(io, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0));
@@ -177,7 +184,7 @@ void BM_StalledPeer(benchmark::State& state)
             request->setArgs(args);
             connection->sendRequest(request, all.completion());
         }
-        peak = std::max(peak, peakResidentBytes());
+        peak = std::max(peak, peakResidentBytes() - before);
         connection->disconnect();
         all.wait();
         connection->joinIoThread();
@@ -225,7 +232,7 @@ void BM_SlowReader(benchmark::State& state)
     double peak = 0;
     std::size_t refused = 0;
     for (auto _ : state) {
-        resetPeak();
+        const double before = resetPeak();
         SlowReader reader;
         auto connection = boost::make_shared<TessaroTcpConnection>();
         connection->connect("127.0.0.1", reader.port(), TessaroTcpConnection::ConnectCallback());
@@ -252,7 +259,7 @@ void BM_SlowReader(benchmark::State& state)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1)); // then retries
             }
         }
-        peak = std::max(peak, peakResidentBytes());
+        peak = std::max(peak, peakResidentBytes() - before);
         connection->disconnect();
         connection->joinIoThread();
         std::lock_guard<std::mutex> lock(mutex);
@@ -326,8 +333,7 @@ void BM_LargeReply(benchmark::State& state)
         Completions answered(1);
         connection->connect("127.0.0.1", server.port(), TessaroTcpConnection::ConnectCallback());
         connection->startIoThread();
-        before = residentBytes();
-        resetPeak();
+        before = resetPeak();
         bool read = false;
         connection->sendRequest(boost::make_shared<TessaroTcpRequest>("getdata"),
                                 [&](const boost::system::error_code& ec, const TessaroTcpRequest&,
