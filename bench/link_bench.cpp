@@ -1,12 +1,18 @@
-// The controller link on loopback. Single round trips of "getpose" through the connection,
-// and a raw ping-pong of byte-identical request and reply between two plain sockets, both
-// against the same minimal server (TCP_NODELAY on both ends), with the p50 and p99 of one
-// round trip; the connection with 16 callers in flight; the framing of 1 MiB and 8 MiB
-// frames fed in 1460-byte and 64 KiB reads.
-// Goals: one round trip through the connection within 2.5x of the raw ping-pong at p50
-// and 3x at p99; 16 callers reach at least 4x the one-caller rate; framing 8 MiB takes at
-// most 10x the time of 1 MiB.
+// The controller link on loopback, against a raw socket baseline on the same server and the
+// same bytes: every request the link writes for "getpose" is recorded by the server, and the
+// raw side sends a copy of it (TCP_NODELAY on every end).
+// - BM_RoundTrip: one caller alternates a blocking invokeAndWait of getPose through the
+//   client with a blocking raw ping-pong; p50 and p99 of each as counters.
+// - BM_Callers16: 16 callers in rounds that take turns: sharing one client, sharing one raw
+//   socket behind a mutex, and each on a raw socket of its own (a figure, not a goal).
+// - BM_Framing: the framing of 1 MiB and 8 MiB frames fed in 1460-byte and 64 KiB reads.
+// Every round trip checks its outcome; a failure ends the benchmark with an error.
+// Goals: the link's round trip within 1.6x of the raw ping-pong at p50 and 2.2x at p99;
+// 16 callers sharing one client reach at least 2x the rate of 16 sharing one raw socket;
+// framing 8 MiB takes at most 10x the time of 1 MiB.
+#include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
+#include <kova/system/util/invoke_and_wait.h>
 
 #include "goal_report.h"
 
@@ -17,6 +23,7 @@
 #include <boost/asio/read_until.hpp>
 #include <boost/asio/streambuf.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
 #include <sys/socket.h>
@@ -25,7 +32,10 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
+#include <exception>
+#include <functional>
+#include <list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -33,49 +43,68 @@
 
 namespace {
 
+using kova::robot_platforms::detail::TessaroTcpClient;
 using kova::robot_platforms::detail::TessaroTcpConnection;
 using kova::robot_platforms::detail::TessaroTcpConnectionHandler;
-using kova::robot_platforms::detail::TessaroTcpRequest;
-using kova::robot_platforms::detail::TessaroTcpRequestPtr;
-using kova::robot_platforms::detail::TessaroTcpResponse;
 using boost::asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 const std::string kDelimiter = "\r\n\r\n";
 const std::string kIdKey = "\"request_id\":";
-// The request as the connection writes it, around its identifier.
-const std::string kRequestHead = "{\"args\":null,\"command\":\"getpose\",\"request_id\":";
-const std::string kRequestTail = "}\n" + kDelimiter;
 // The reply to every request, around the request's identifier.
 const std::string kReplyHead = "{" + kIdKey;
-const std::string kReplyTail = ",\"result\":{\"x\":1.5}}" + kDelimiter;
+const std::string kReplyTail = ",\"result\":{\"x\":1.5,\"y\":-2.25,\"z\":0,\"yaw\":0.5}}" + kDelimiter;
+const int kWaitMs = 10000;
 
-// Accepts one connection on 127.0.0.1 and answers every request frame on it with the reply
+// Accepts connections on 127.0.0.1 and answers every request frame on each with the reply
 // around the request's identifier; replies to frames read together go out in one write.
+// Keeps the first frame it saw, delimiter included.
 class PingServer
 {
 public:
-    PingServer() : thread_([this]() { serve(); }) {}
+    PingServer() : acceptor_(io_, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0))
+    {
+        acceptThread_ = std::thread([this]() { acceptAll(); });
+    }
     ~PingServer()
     {
-        // Wakes an accept still waiting; the served connection ends when the client closes.
         ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
-        thread_.join();
+        acceptThread_.join();
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (tcp::socket& peer : peers_)
+            ::shutdown(peer.native_handle(), SHUT_RDWR);
+        for (std::thread& t : served_)
+            t.join();
     }
 
-    tcp::endpoint endpoint() const { return acceptor_.local_endpoint(); }
-    // The digit count of the last identifier answered.
-    std::size_t idWidth() const { return idWidth_; }
+    unsigned short port() const { return acceptor_.local_endpoint().port(); }
+
+    std::string firstFrame()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return firstFrame_;
+    }
 
 private:
-    void serve()
+    void acceptAll()
+    {
+        for (;;) {
+            tcp::socket peer(io_);
+            boost::system::error_code ec;
+            acceptor_.accept(peer, ec);
+            if (ec)
+                return;
+            std::lock_guard<std::mutex> lock(mutex_);
+            peers_.push_back(std::move(peer));
+            tcp::socket* served = &peers_.back();
+            served_.emplace_back([this, served]() { serve(*served); });
+        }
+    }
+
+    void serve(tcp::socket& peer)
     {
         boost::system::error_code ec;
-        tcp::socket peer(io_);
-        acceptor_.accept(peer, ec);
-        if (ec)
-            return;
-        peer.set_option(tcp::no_delay(true));
+        peer.set_option(tcp::no_delay(true), ec);
         std::vector<char> buffer(64 << 10);
         std::string in;
         std::string out;
@@ -88,7 +117,7 @@ private:
             std::size_t start = 0;
             std::size_t end;
             while ((end = in.find(kDelimiter, start)) != std::string::npos) {
-                answer(in.substr(start, end - start), out);
+                answer(in, start, end, out);
                 start = end + kDelimiter.size();
             }
             in.erase(0, start);
@@ -97,40 +126,44 @@ private:
         }
     }
 
-    void answer(const std::string& frame, std::string& out)
+    void answer(const std::string& in, std::size_t start, std::size_t end, std::string& out)
     {
-        const std::size_t key = frame.find(kIdKey);
-        if (key == std::string::npos)
+        const std::size_t key = in.find(kIdKey, start);
+        if (key == std::string::npos || key > end)
             return;
         const std::size_t digits = key + kIdKey.size();
-        const std::size_t after = frame.find_first_not_of("0123456789", digits);
-        if (after == std::string::npos)
+        const std::size_t after = in.find_first_not_of("0123456789", digits);
+        if (after == std::string::npos || after > end)
             return;
-        const std::size_t width = after - digits;
-        idWidth_ = width;
-        out.append(kReplyHead).append(frame, digits, width).append(kReplyTail);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (firstFrame_.empty())
+                firstFrame_ = in.substr(start, end + kDelimiter.size() - start);
+        }
+        out.append(kReplyHead).append(in, digits, after - digits).append(kReplyTail);
     }
 
     boost::asio::io_context io_;
-    tcp::acceptor acceptor_{io_, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0)};
-    std::atomic<std::size_t> idWidth_{0};
-    std::thread thread_;
+    tcp::acceptor acceptor_;
+    std::mutex mutex_;
+    std::list<tcp::socket> peers_;   // mutex_
+    std::vector<std::thread> served_; // mutex_
+    std::string firstFrame_;         // mutex_
+    std::thread acceptThread_;
 };
 
-// Round-trip times of one run, reported as the counters p50_us and p99_us.
+// Round-trip times, reported as the counters <prefix>_p50_us and <prefix>_p99_us.
 class Latencies
 {
 public:
-    explicit Latencies(const benchmark::State& state) { samples_.reserve(static_cast<std::size_t>(state.max_iterations)); }
-
     void add(Clock::duration sample) { samples_.push_back(std::chrono::duration<double, std::micro>(sample).count()); }
 
-    void report(benchmark::State& state)
+    void report(benchmark::State& state, const std::string& prefix)
     {
         if (samples_.empty())
             return;
-        state.counters["p50_us"] = at(0.50);
-        state.counters["p99_us"] = at(0.99);
+        state.counters[prefix + "_p50_us"] = at(0.50);
+        state.counters[prefix + "_p99_us"] = at(0.99);
     }
 
 private:
@@ -144,51 +177,76 @@ private:
     std::vector<double> samples_;
 };
 
-// A connected connection over the ping server.
+// A raw socket on the server, sending a copy of the link's request.
+class RawSocket
+{
+public:
+    RawSocket(unsigned short port, std::string request) : socket_(io_), request_(std::move(request))
+    {
+        socket_.connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), port));
+        socket_.set_option(tcp::no_delay(true));
+    }
+
+    // One blocking ping-pong; false when it failed or the reply is not the server's.
+    bool roundTrip()
+    {
+        boost::system::error_code ec;
+        boost::asio::write(socket_, boost::asio::buffer(request_), ec);
+        if (ec)
+            return false;
+        const std::size_t n = boost::asio::read_until(socket_, in_, kDelimiter, ec);
+        if (ec)
+            return false;
+        const bool valid = n == in_.size() && n > kReplyHead.size() &&
+                           std::equal(kReplyHead.begin(), kReplyHead.end(),
+                                      boost::asio::buffers_begin(in_.data()));
+        in_.consume(n);
+        return valid;
+    }
+
+private:
+    boost::asio::io_context io_;
+    tcp::socket socket_;
+    std::string request_;
+    boost::asio::streambuf in_;
+};
+
+// The server, a client connected to it, and the request bytes the client writes; `error`
+// says why the link is not up.
 struct LinkFixture
 {
     LinkFixture()
     {
-        std::mutex mutex;
-        std::condition_variable up;
-        bool done = false;
-        connection->connect("127.0.0.1", server.endpoint().port(), [&](const boost::system::error_code&) {
-            std::lock_guard<std::mutex> lock(mutex);
-            done = true;
-            up.notify_all();
-        });
-        connection->startIoThread();
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            up.wait(lock, [&]() { return done; });
+        using namespace boost::placeholders;
+        try {
+            kova::system::util::invokeAndWait<void>(
+                kWaitMs, boost::bind(&TessaroTcpClient::connect, client, "127.0.0.1", server.port(), _1));
+        } catch (const std::exception& e) {
+            error = std::string("the link did not connect: ") + e.what();
+            return;
         }
-        roundTrip(); // the server learns the identifier width
-    }
-    ~LinkFixture()
-    {
-        connection->disconnect();
-        connection->joinIoThread();
+        if (!linkRoundTrip()) // the server keeps the request's bytes
+            error = "the first round trip through the link failed";
+        request = server.firstFrame();
     }
 
-    void roundTrip()
+    // One blocking getPose through the client; false when it failed or read wrong.
+    bool linkRoundTrip()
     {
-        std::mutex mutex;
-        std::condition_variable answered;
-        bool done = false;
-        connection->sendRequest(TessaroTcpRequestPtr(new TessaroTcpRequest("getpose")),
-                                [&](const boost::system::error_code&, const TessaroTcpRequest&,
-                                    const TessaroTcpResponse&) {
-                                    // Under the lock: the waiter owns the condition variable.
-                                    std::lock_guard<std::mutex> lock(mutex);
-                                    done = true;
-                                    answered.notify_one();
-                                });
-        std::unique_lock<std::mutex> lock(mutex);
-        answered.wait(lock, [&]() { return done; });
+        using namespace boost::placeholders;
+        try {
+            const kova::core::Pose pose = kova::system::util::invokeAndWait<kova::core::Pose>(
+                kWaitMs, boost::bind(&TessaroTcpClient::getPose, client, _1));
+            return pose.x() == 1.5;
+        } catch (const std::exception&) {
+            return false;
+        }
     }
 
     PingServer server;
-    boost::shared_ptr<TessaroTcpConnection> connection = boost::make_shared<TessaroTcpConnection>();
+    boost::shared_ptr<TessaroTcpClient> client = boost::make_shared<TessaroTcpClient>();
+    std::string request;
+    std::string error;
 };
 
 LinkFixture& link()
@@ -197,54 +255,174 @@ LinkFixture& link()
     return fixture;
 }
 
-void BM_ConnectionRoundTrip(benchmark::State& state)
+// The fixture, or empty after ending the benchmark with its error.
+LinkFixture* upLink(benchmark::State& state)
 {
     LinkFixture& fixture = link();
-    if (state.threads() > 1) {
-        for (auto _ : state)
-            fixture.roundTrip();
-    } else {
-        Latencies latencies(state);
-        for (auto _ : state) {
-            const Clock::time_point start = Clock::now();
-            fixture.roundTrip();
-            latencies.add(Clock::now() - start);
-        }
-        latencies.report(state);
+    if (!fixture.error.empty()) {
+        state.SkipWithError(fixture.error.c_str());
+        return nullptr;
     }
-    state.SetItemsProcessed(state.iterations());
+    return &fixture;
 }
-BENCHMARK(BM_ConnectionRoundTrip)->UseRealTime()->MinWarmUpTime(0.2);
-BENCHMARK(BM_ConnectionRoundTrip)->Threads(16)->UseRealTime()->MinWarmUpTime(0.2);
 
-// A plain socket against its own ping server, sending what the connection sends, with
-// identifiers as wide as the connection's.
-void BM_RawPingPong(benchmark::State& state)
+void BM_RoundTrip(benchmark::State& state)
 {
-    const std::size_t width = link().server.idWidth();
-    unsigned long id = 1;
-    for (std::size_t digit = 1; digit < width; ++digit)
-        id *= 10;
-    PingServer server;
-    boost::asio::io_context io;
-    tcp::socket client(io);
-    client.connect(server.endpoint());
-    client.set_option(tcp::no_delay(true));
-    boost::asio::streambuf in;
-    std::string request;
-    Latencies latencies(state);
+    LinkFixture* up = upLink(state);
+    if (!up)
+        return;
+    LinkFixture& fixture = *up;
+    RawSocket raw(fixture.server.port(), fixture.request);
+    Latencies linkTimes;
+    Latencies rawTimes;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        request.assign(kRequestHead).append(std::to_string(id++)).append(kRequestTail);
-        boost::asio::write(client, boost::asio::buffer(request));
-        boost::asio::read_until(client, in, kDelimiter);
-        in.consume(in.size());
-        latencies.add(Clock::now() - start);
+        Clock::time_point start = Clock::now();
+        if (!fixture.linkRoundTrip()) {
+            state.SkipWithError("a round trip through the link failed");
+            return;
+        }
+        linkTimes.add(Clock::now() - start);
+        start = Clock::now();
+        if (!raw.roundTrip()) {
+            state.SkipWithError("a raw ping-pong failed");
+            return;
+        }
+        rawTimes.add(Clock::now() - start);
     }
-    latencies.report(state);
-    state.SetItemsProcessed(state.iterations());
+    linkTimes.report(state, "link");
+    rawTimes.report(state, "raw");
+    state.SetItemsProcessed(2 * state.iterations());
 }
-BENCHMARK(BM_RawPingPong)->UseRealTime()->MinWarmUpTime(0.2);
+BENCHMARK(BM_RoundTrip)->UseRealTime()->MinWarmUpTime(0.2);
+
+// Runs `round(caller)` on kCallers threads at once, one round per call of run.
+class Callers
+{
+public:
+    static const int kCallers = 16;
+
+    Callers()
+    {
+        for (int i = 0; i < kCallers; ++i)
+            threads_.emplace_back([this, i]() { work(i); });
+    }
+    ~Callers()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        start_.notify_all();
+        for (std::thread& t : threads_)
+            t.join();
+    }
+
+    // Runs one round on every caller and returns its wall time; false in `ok` when any
+    // caller's round failed.
+    Clock::duration run(std::function<bool(int)> round, bool& ok)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        round_ = std::move(round);
+        failed_ = false;
+        running_ = kCallers;
+        const Clock::time_point start = Clock::now();
+        ++generation_;
+        start_.notify_all();
+        done_.wait(lock, [this]() { return running_ == 0; });
+        const Clock::duration took = Clock::now() - start;
+        ok = !failed_;
+        return took;
+    }
+
+private:
+    void work(int caller)
+    {
+        unsigned long seen = 0;
+        for (;;) {
+            std::function<bool(int)> round;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                start_.wait(lock, [&]() { return stopping_ || generation_ != seen; });
+                if (stopping_)
+                    return;
+                seen = generation_;
+                round = round_;
+            }
+            const bool ok = round(caller);
+            std::lock_guard<std::mutex> lock(mutex_);
+            failed_ = failed_ || !ok;
+            if (--running_ == 0)
+                done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable start_;
+    std::condition_variable done_;
+    std::function<bool(int)> round_;
+    unsigned long generation_ = 0;
+    int running_ = 0;
+    bool failed_ = false;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+void BM_Callers16(benchmark::State& state)
+{
+    const int kPerRound = 50;
+    LinkFixture* up = upLink(state);
+    if (!up)
+        return;
+    LinkFixture& fixture = *up;
+    RawSocket shared(fixture.server.port(), fixture.request);
+    std::mutex sharedMutex;
+    std::vector<std::unique_ptr<RawSocket>> own;
+    for (int i = 0; i < Callers::kCallers; ++i)
+        own.emplace_back(new RawSocket(fixture.server.port(), fixture.request));
+    const std::function<bool(int)> rounds[] = {
+        [&](int) {
+            for (int i = 0; i < kPerRound; ++i)
+                if (!fixture.linkRoundTrip())
+                    return false;
+            return true;
+        },
+        [&](int) {
+            for (int i = 0; i < kPerRound; ++i) {
+                std::lock_guard<std::mutex> lock(sharedMutex);
+                if (!shared.roundTrip())
+                    return false;
+            }
+            return true;
+        },
+        [&](int caller) {
+            for (int i = 0; i < kPerRound; ++i)
+                if (!own[caller]->roundTrip())
+                    return false;
+            return true;
+        },
+    };
+    const char* const names[] = {"a client", "a shared raw socket", "an own raw socket"};
+    Clock::duration spent[3] = {};
+    long done[3] = {};
+    Callers callers;
+    int turn = 0;
+    for (auto _ : state) {
+        bool ok = true;
+        spent[turn] += callers.run(rounds[turn], ok);
+        if (!ok) {
+            state.SkipWithError((std::string("a round trip over ") + names[turn] + " failed").c_str());
+            return;
+        }
+        done[turn] += Callers::kCallers * kPerRound;
+        turn = (turn + 1) % 3;
+    }
+    const char* const counters[] = {"client_per_second", "shared_raw_per_second", "own_raw_per_second"};
+    for (int i = 0; i < 3; ++i) {
+        if (done[i] > 0)
+            state.counters[counters[i]] = double(done[i]) / std::chrono::duration<double>(spent[i]).count();
+    }
+}
+BENCHMARK(BM_Callers16)->UseRealTime()->MinWarmUpTime(0.2)->MinTime(1.0);
 
 void BM_Framing(benchmark::State& state)
 {
@@ -274,10 +452,10 @@ BENCHMARK(BM_Framing)
 int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
-    goals.atMost("round_trip_p50", {"BM_ConnectionRoundTrip", "p50_us"}, {"BM_RawPingPong", "p50_us"}, 2.5);
-    goals.atMost("round_trip_p99", {"BM_ConnectionRoundTrip", "p99_us"}, {"BM_RawPingPong", "p99_us"}, 3.0);
-    goals.atLeast("callers_16", {"BM_ConnectionRoundTrip/threads:16", "items_per_second"},
-                  {"BM_ConnectionRoundTrip", "items_per_second"}, 4.0);
+    goals.atMost("round_trip_p50", {"BM_RoundTrip", "link_p50_us"}, {"BM_RoundTrip", "raw_p50_us"}, 1.6);
+    goals.atMost("round_trip_p99", {"BM_RoundTrip", "link_p99_us"}, {"BM_RoundTrip", "raw_p99_us"}, 2.2);
+    goals.atLeast("callers_16", {"BM_Callers16", "client_per_second"}, {"BM_Callers16", "shared_raw_per_second"},
+                  2.0);
     goals.atMost("framing_1460", "BM_Framing/8388608/1460", "BM_Framing/1048576/1460", 10.0);
     goals.atMost("framing_65536", "BM_Framing/8388608/65536", "BM_Framing/1048576/65536", 10.0);
     return goals.run(argc, argv);

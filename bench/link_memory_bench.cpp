@@ -1,8 +1,17 @@
-// Memory of the controller link under a hostile peer. A peer that sends 300 MiB without a
-// packet delimiter: the peak resident memory of the process while the link takes it in up
-// to the receive cap and fails. A peer that accepts and never reads, sent 300 requests of
-// about 1.4 MB each (a 1024x1024 map in base64): the most bytes queued for writing.
-// Goals: the peak at most 1.2x the receive cap; the queued bytes never above the send bound.
+// Resident memory of the process around the controller link, read from /proc/self/status.
+// Each run starts from the resident memory left once the allocator has handed back what
+// earlier runs freed; its peak is measured above that start.
+// - BM_UndelimitedFlood: a peer that sends 300 MiB without a packet delimiter; the peak
+//   while the link takes it in up to the receive cap and fails.
+// - BM_StalledPeer: a peer that accepts and never reads, sent 300 requests of about 1.4 MB
+//   each (a 1024x1024 map in base64); the peak while they are queued.
+// - BM_SlowReader: a peer that reads about 50 MiB/s while a caller retries every refused
+//   1 MiB request for 2 s; the peak.
+// - BM_LargeReply: one framed 200 MiB reply; the peak while it is taken in and handed to
+//   the caller, and the resident memory 1 s after, against before.
+// Goals: the flood's peak at most 1.2x the receive cap; the stalled and slow peers' peaks
+// at most 1.2x the send bound; the reply's peak at most 3x the reply; 1 s after the reply
+// at most 8 MiB above before it.
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
 
 #include "goal_report.h"
@@ -11,13 +20,20 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/streambuf.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/make_shared.hpp>
 #include <json/value.h>
 
+#include <malloc.h>
+
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <fstream>
@@ -39,23 +55,31 @@ const std::size_t kFloodBytes = std::size_t(300) << 20;
 const int kStalledRequests = 300;
 const std::size_t kMapTextBytes = 1398104; // base64 of 1024 * 1024 cells
 
-// Restarts the kernel's record of the peak resident memory at the current figure.
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-// The peak resident memory since the last resetPeak, in bytes.
-double peakResidentBytes()
+// A figure of /proc/self/status in bytes ("VmHWM:", "VmRSS:").
+double statusBytes(const std::string& key)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.compare(0, 6, "VmHWM:") == 0)
-            return std::stod(line.substr(6)) * 1024;
+        if (line.compare(0, key.size(), key) == 0)
+            return std::stod(line.substr(key.size())) * 1024;
     }
     return 0;
 }
+
+// Hands back what earlier runs freed and restarts the kernel's record of the peak resident
+// memory at the current figure, which it returns.
+double resetPeak()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return statusBytes("VmRSS:");
+}
+
+// The peak resident memory since the last resetPeak, in bytes.
+double peakResidentBytes() { return statusBytes("VmHWM:"); }
+
+double residentBytes() { return statusBytes("VmRSS:"); }
 
 // Counts completions and wakes a waiter once `expected` have come.
 class Completions
@@ -66,10 +90,15 @@ public:
     TessaroTcpConnection::Completion completion()
     {
         return [this](const boost::system::error_code&, const TessaroTcpRequest&, const TessaroTcpResponse&) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (++count_ >= expected_)
-                done_.notify_all();
+            add();
         };
+    }
+
+    void add()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (++count_ >= expected_)
+            done_.notify_all();
     }
 
     void wait()
@@ -119,7 +148,7 @@ void BM_UndelimitedFlood(benchmark::State& state)
 {
     double peak = 0;
     for (auto _ : state) {
-        resetPeak();
+        const double before = resetPeak();
         FloodServer server(kFloodBytes);
         auto connection = boost::make_shared<TessaroTcpConnection>();
         Completions failed(1);
@@ -129,7 +158,7 @@ void BM_UndelimitedFlood(benchmark::State& state)
         failed.wait(); // the receive cap ends the link
         connection->disconnect();
         connection->joinIoThread();
-        peak = std::max(peak, peakResidentBytes());
+        peak = std::max(peak, peakResidentBytes() - before);
     }
     state.counters["peak_bytes"] = peak;
     state.counters["cap_bytes"] = double(TessaroTcpConnectionHandler::kMaxAccumulatedBytes);
@@ -140,8 +169,9 @@ void BM_StalledPeer(benchmark::State& state)
 {
     Json::Value args(Json::objectValue);
     args["map_data"] = std::string(kMapTextBytes, 'A');
-    std::size_t mostQueued = 0;
+    double peak = 0;
     for (auto _ : state) {
+        const double before = resetPeak();
         // Listens and never accepts: the kernel takes the connection and never reads.
         boost::asio::io_context io;
         tcp::acceptor silent(io, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0));
@@ -153,16 +183,184 @@ void BM_StalledPeer(benchmark::State& state)
             TessaroTcpRequestPtr request = boost::make_shared<TessaroTcpRequest>("setmapdata");
             request->setArgs(args);
             connection->sendRequest(request, all.completion());
-            mostQueued = std::max(mostQueued, connection->queuedBytes());
         }
+        peak = std::max(peak, peakResidentBytes() - before);
         connection->disconnect();
         all.wait();
         connection->joinIoThread();
     }
-    state.counters["max_queued_bytes"] = double(mostQueued);
+    state.counters["peak_bytes"] = peak;
     state.counters["bound_bytes"] = double(TessaroTcpConnectionHandler::kMaxQueuedBytes);
 }
 BENCHMARK(BM_StalledPeer)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Accepts one connection on 127.0.0.1 and reads it at about 50 MiB/s until it closes.
+class SlowReader
+{
+public:
+    SlowReader() : thread_([this]() { serve(); }) {}
+    ~SlowReader()
+    {
+        ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
+        thread_.join();
+    }
+
+    unsigned short port() const { return acceptor_.local_endpoint().port(); }
+
+private:
+    void serve()
+    {
+        boost::system::error_code ec;
+        tcp::socket peer(io_);
+        acceptor_.accept(peer, ec);
+        std::vector<char> buffer(512 << 10);
+        while (!ec) {
+            boost::asio::read(peer, boost::asio::buffer(buffer), ec);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    boost::asio::io_context io_;
+    tcp::acceptor acceptor_{io_, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0)};
+    std::thread thread_;
+};
+
+void BM_SlowReader(benchmark::State& state)
+{
+    Json::Value args(Json::objectValue);
+    args["map_data"] = std::string(std::size_t(1) << 20, 'A');
+    double peak = 0;
+    std::size_t refused = 0;
+    for (auto _ : state) {
+        const double before = resetPeak();
+        SlowReader reader;
+        auto connection = boost::make_shared<TessaroTcpConnection>();
+        connection->connect("127.0.0.1", reader.port(), TessaroTcpConnection::ConnectCallback());
+        connection->startIoThread();
+        std::mutex mutex;
+        std::size_t completed = 0;
+        std::size_t sent = 0;
+        std::atomic<bool> wasRefused(false);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < until) {
+            TessaroTcpRequestPtr request = boost::make_shared<TessaroTcpRequest>("setmapdata");
+            request->setArgs(args);
+            wasRefused = false;
+            ++sent;
+            connection->sendRequest(request, [&](const boost::system::error_code& ec, const TessaroTcpRequest&,
+                                                 const TessaroTcpResponse&) {
+                if (ec == boost::asio::error::no_buffer_space)
+                    wasRefused = true;
+                std::lock_guard<std::mutex> lock(mutex);
+                ++completed;
+            });
+            if (wasRefused) {
+                ++refused;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1)); // then retries
+            }
+        }
+        peak = std::max(peak, peakResidentBytes() - before);
+        connection->disconnect();
+        connection->joinIoThread();
+        std::lock_guard<std::mutex> lock(mutex);
+        if (completed != sent) {
+            state.SkipWithError("a request did not complete");
+            return;
+        }
+    }
+    if (refused == 0) {
+        state.SkipWithError("the reader kept up: the bound was never reached");
+        return;
+    }
+    state.counters["peak_bytes"] = peak;
+    state.counters["bound_bytes"] = double(TessaroTcpConnectionHandler::kMaxQueuedBytes);
+}
+BENCHMARK(BM_SlowReader)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Accepts one connection on 127.0.0.1, reads one request frame and answers it with one
+// framed reply whose result is a string of `bytes` 'a'; then waits for the client to close.
+class LargeReplyServer
+{
+public:
+    explicit LargeReplyServer(std::size_t bytes) : thread_([this, bytes]() { serve(bytes); }) {}
+    ~LargeReplyServer()
+    {
+        ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
+        thread_.join();
+    }
+
+    unsigned short port() const { return acceptor_.local_endpoint().port(); }
+
+private:
+    void serve(std::size_t bytes)
+    {
+        const std::vector<char> chunk(1 << 20, 'a'); // before the client measures
+        boost::system::error_code ec;
+        tcp::socket peer(io_);
+        acceptor_.accept(peer, ec);
+        boost::asio::streambuf in;
+        const std::size_t n = boost::asio::read_until(peer, in, "\r\n\r\n", ec);
+        if (ec)
+            return;
+        const std::string frame(boost::asio::buffers_begin(in.data()), boost::asio::buffers_begin(in.data()) + n);
+        const std::string key = "\"request_id\":";
+        const std::size_t at = frame.find(key) + key.size();
+        const std::string id = frame.substr(at, frame.find_first_not_of("0123456789", at) - at);
+        const std::string head = "{\"request_id\":" + id + ",\"result\":\"";
+        boost::asio::write(peer, boost::asio::buffer(head), ec);
+        for (std::size_t sent = 0; !ec && sent < bytes; sent += chunk.size())
+            boost::asio::write(peer, boost::asio::buffer(chunk.data(), std::min(chunk.size(), bytes - sent)), ec);
+        boost::asio::write(peer, boost::asio::buffer(std::string("\"}\r\n\r\n")), ec);
+        std::vector<char> rest(4096);
+        while (!ec)
+            peer.read_some(boost::asio::buffer(rest), ec);
+    }
+
+    boost::asio::io_context io_;
+    tcp::acceptor acceptor_{io_, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0)};
+    std::thread thread_;
+};
+
+void BM_LargeReply(benchmark::State& state)
+{
+    const std::size_t replyBytes = std::size_t(200) << 20;
+    double peak = 0;
+    double before = 0;
+    double after = 0;
+    for (auto _ : state) {
+        LargeReplyServer server(replyBytes);
+        auto connection = boost::make_shared<TessaroTcpConnection>();
+        Completions answered(1);
+        connection->connect("127.0.0.1", server.port(), TessaroTcpConnection::ConnectCallback());
+        connection->startIoThread();
+        before = resetPeak();
+        bool read = false;
+        connection->sendRequest(boost::make_shared<TessaroTcpRequest>("getdata"),
+                                [&](const boost::system::error_code& ec, const TessaroTcpRequest&,
+                                    const TessaroTcpResponse& response) {
+                                    const char* begin = nullptr;
+                                    const char* end = nullptr;
+                                    read = !ec && response.result().getString(&begin, &end) &&
+                                           std::size_t(end - begin) == replyBytes; // read in place
+                                    answered.add();
+                                });
+        answered.wait();
+        peak = peakResidentBytes() - before; // what the reply cost
+        std::this_thread::sleep_for(std::chrono::seconds(1)); // idle, the link still up
+        after = residentBytes();
+        connection->disconnect();
+        connection->joinIoThread();
+        if (!read) {
+            state.SkipWithError("the reply did not arrive whole");
+            return;
+        }
+    }
+    state.counters["peak_bytes"] = peak;
+    state.counters["reply_bytes"] = double(replyBytes);
+    state.counters["idle_bytes"] = after;
+    state.counters["before_plus_8mib_bytes"] = before + double(8 << 20);
+}
+BENCHMARK(BM_LargeReply)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -170,6 +368,10 @@ int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
     goals.atMost("flood_peak", {"BM_UndelimitedFlood", "peak_bytes"}, {"BM_UndelimitedFlood", "cap_bytes"}, 1.2);
-    goals.atMost("stalled_queued", {"BM_StalledPeer", "max_queued_bytes"}, {"BM_StalledPeer", "bound_bytes"}, 1.0);
+    goals.atMost("stalled_queued", {"BM_StalledPeer", "peak_bytes"}, {"BM_StalledPeer", "bound_bytes"}, 1.2);
+    goals.atMost("slow_reader_peak", {"BM_SlowReader", "peak_bytes"}, {"BM_SlowReader", "bound_bytes"}, 1.2);
+    goals.atMost("reply_peak", {"BM_LargeReply", "peak_bytes"}, {"BM_LargeReply", "reply_bytes"}, 3.0);
+    goals.atMost("reply_idle", {"BM_LargeReply", "idle_bytes"}, {"BM_LargeReply", "before_plus_8mib_bytes"},
+                 1.0);
     return goals.run(argc, argv);
 }

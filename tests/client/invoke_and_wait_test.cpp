@@ -4,6 +4,8 @@
 #include <kova/robot_platforms/tessaro_exceptions.h>
 
 #include <boost/chrono.hpp>
+#include <boost/make_shared.hpp>
+#include <boost/shared_ptr.hpp>
 #include <boost/thread/thread.hpp>
 #include <gtest/gtest.h>
 
@@ -55,16 +57,18 @@ TEST(InvokeAndWaitTest, NoCompletionTimesOutAfterTheFullWait)
     EXPECT_THROW(invokeAndWait<int>(-5, [](CompletionOf<int>) {}), ConnectionTimeOutException);
 }
 
-TEST(InvokeAndWaitTest, LateOutcomeLandsInTheAbandonedSynchronizer)
+// The completion refers to the synchronizer weakly: once the waiter has given up, a late
+// outcome is dropped and nothing of it is kept.
+TEST(InvokeAndWaitTest, LateOutcomeAfterTheTimeOutIsDropped)
 {
-    CompletionOf<std::string> kept;
-    EXPECT_THROW(invokeAndWait<std::string>(0, [&](CompletionOf<std::string> done) { kept = done; }),
+    typedef boost::shared_ptr<int> Shared;
+    CompletionOf<Shared> kept;
+    EXPECT_THROW(invokeAndWait<Shared>(0, [&](CompletionOf<Shared> done) { kept = done; }),
                  ConnectionTimeOutException);
-    kept(ok, "late");   // stored into the orphan, wakes nobody
-    kept.clear();       // frees it
-    EXPECT_EQ("next", invokeAndWait<std::string>(1000, [](CompletionOf<std::string> done) {
-                  done(ok, "next");
-              }));
+    const Shared late = boost::make_shared<int>(1);
+    kept(ok, late);
+    EXPECT_EQ(1, late.use_count());
+    EXPECT_EQ(2, *invokeAndWait<Shared>(1000, [](CompletionOf<Shared> done) { done(ok, boost::make_shared<int>(2)); }));
 }
 
 TEST(InvokeAndWaitTest, CompletionFromAnotherThreadWakesTheWaiter)

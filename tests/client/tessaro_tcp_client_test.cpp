@@ -231,6 +231,58 @@ TEST_F(TessaroTcpClientTest, DestroyingTheClientCompletesPendingRequestsFirst)
     EXPECT_NE(0, outcomes.codes()[0].value());
 }
 
+// A shut-down from the completion of the one answered request, with many others in
+// flight: every other request gets operation_aborted, exactly once, never the error of the
+// descriptor closed under the link's read.
+TEST(TessaroTcpClientShutDown, FromACompletionAbortsEveryOtherRequestOnce)
+{
+    const int kInFlight = 1000;
+    for (const bool destroy : {false, true}) {
+        FakeController fake;
+        fake.answer("wait", FakeReply::none());
+        fake.answer("first", FakeReply::result(parseJson(R"({"x":1})")));
+        boost::shared_ptr<TessaroTcpClient> client = boost::make_shared<TessaroTcpClient>();
+        invokeAndWait<void>(kWait, boost::bind(&TessaroTcpClient::connect, client, "127.0.0.1", fake.port(), _1));
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::map<int, std::vector<ErrorCode>> codes;
+        for (int i = 0; i < kInFlight; ++i) {
+            client->sendRequest<void>("wait", Json::Value(), [&, i](const ErrorCode& code) {
+                std::lock_guard<std::mutex> lock(mutex);
+                codes[i].push_back(code);
+                changed.notify_all();
+            });
+        }
+        ASSERT_TRUE(fake.waitForRequests(kInFlight));
+        boost::shared_ptr<TessaroTcpClient> owner = client;
+        client->sendRequest<void>("first", Json::Value(), [&, owner](const ErrorCode& code) mutable {
+            EXPECT_FALSE(code);
+            if (destroy)
+                owner.reset(); // the last reference: destroyed inside its own completion
+            else
+                owner->disconnect();
+        });
+        owner.reset();
+        if (destroy)
+            client.reset();
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return codes.size() == std::size_t(kInFlight); }))
+            << (destroy ? "destroy" : "disconnect");
+        for (const auto& entry : codes) {
+            ASSERT_EQ(entry.second.size(), 1u) << entry.first;
+            ASSERT_EQ(entry.second[0], boost::asio::error::operation_aborted)
+                << (destroy ? "destroy: " : "disconnect: ") << entry.second[0].message();
+        }
+        lock.unlock();
+        if (!destroy) {
+            client->getPose([&](const ErrorCode& code, kova::core::Pose) {
+                EXPECT_EQ(code, boost::asio::error::operation_aborted);
+            });
+            client.reset();
+        }
+    }
+}
+
 } // namespace
 
 namespace {

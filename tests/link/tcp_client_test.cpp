@@ -13,6 +13,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -236,6 +237,45 @@ TEST(TcpClient, DisconnectEndsAPendingConnect)
     std::vector<Event> events = client->events();
     ASSERT_EQ(names(events), (std::vector<std::string>{"resolved", "connectFailed"}));
     EXPECT_EQ(events[1].ec, boost::asio::error::operation_aborted);
+}
+
+// A disconnect before connect ends the client for good: the connect attempt that never was
+// is reported as aborted once the thread runs, a later connect is refused and sends are
+// dropped.
+TEST(TcpClient, DisconnectBeforeConnectEndsTheClient)
+{
+    FakeController fake;
+    auto client = boost::make_shared<RecordingClient>();
+    client->disconnect();
+    EXPECT_FALSE(client->connect("127.0.0.1", fake.port()));
+    EXPECT_EQ(client->send(bytesOf("dropped")), Transport::LinkDown);
+    client->startIoThread();
+    ASSERT_TRUE(client->waitFor("connectFailed"));
+    client->joinIoThread();
+    std::vector<Event> events = client->events();
+    ASSERT_EQ(names(events), std::vector<std::string>{"connectFailed"});
+    EXPECT_EQ(events[0].ec, boost::asio::error::operation_aborted);
+    EXPECT_EQ(fake.connectionCount(), 0u);
+}
+
+// A buffer in a write under way counts in full until its last byte is out and it is freed,
+// not only its unwritten rest: against a peer that never reads, a buffer larger than the
+// kernel takes stays counted whole.
+TEST(TcpClient, HeldBytesCountTheWholeBufferUntilItIsWritten)
+{
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::acceptor silent(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
+    auto client = boost::make_shared<RecordingClient>();
+    ASSERT_TRUE(client->connect("127.0.0.1", silent.local_endpoint().port()));
+    client->startIoThread();
+    ASSERT_TRUE(client->waitFor("connected"));
+    const std::size_t size = 64u << 20;
+    ASSERT_EQ(client->send(std::vector<std::uint8_t>(size, 'x')), Transport::Queued);
+    std::this_thread::sleep_for(200ms); // the kernel takes what it takes
+    EXPECT_EQ(client->queuedBytes(), size);
+    client->disconnect();
+    client->joinIoThread();
+    EXPECT_EQ(client->queuedBytes(), 0u);
 }
 
 TEST(TcpClient, LastReferenceReleasedOnTheIoThread)

@@ -109,6 +109,30 @@ TEST_F(Framing, APeerThatNeverSendsTheDelimiterFailsTheConnection)
     EXPECT_EQ(results[0], boost::system::errc::make_error_code(boost::system::errc::message_size));
 }
 
+// A message larger than the buffer's initial capacity grows it; once handled, the buffer
+// goes back to that capacity, keeping the start of the next packet when one was read with it.
+TEST_F(Framing, TheBufferShrinksBackAfterALargeMessage)
+{
+    EXPECT_EQ(handler->bufferCapacity(), TessaroTcpConnectionHandler::kInitialBufferBytes);
+    const std::string large = "{\"request_id\":5,\"result\":\"" + std::string(4 << 20, 'a') + "\"}\r\n\r\n";
+    const struct
+    {
+        const char* name;
+        std::string tail; // read together with the end of the large message
+    } cases[] = {{"alone", ""}, {"with the start of the next", frame(6).substr(0, 10)}};
+    for (const auto& c : cases) {
+        const std::string bytes = large + c.tail;
+        const std::size_t readSize = 64 * 1024;
+        std::vector<std::string> reads;
+        for (std::size_t at = 0; at < bytes.size(); at += readSize)
+            reads.push_back(bytes.substr(at, readSize));
+        EXPECT_EQ(feed(reads).size(), 1u) << c.name;
+        EXPECT_EQ(handler->bufferCapacity(), TessaroTcpConnectionHandler::kInitialBufferBytes) << c.name;
+        const std::string rest = frame(6).substr(c.tail.size()) + "\r\n\r\n";
+        EXPECT_EQ(feed({rest}), std::vector<std::string>{notFound(6)}) << c.name;
+    }
+}
+
 // The debug lines carry the exact texts: the request as written (its LF included, the
 // delimiter not) and each packet as cut, before it is parsed.
 TEST(ConnectionDebugLines, NameTheRequestSentAndThePacketReceived)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+
 #include <boost/make_shared.hpp>
 #include <json/reader.h>
 #include <json/writer.h>
@@ -560,6 +562,112 @@ TEST(TessaroTcpConnectionSendBound, RequestsPastTheBoundFailAtOnce)
         }
     }
     EXPECT_EQ(commands.size(), sent);
+}
+
+// Accepts one connection on 127.0.0.1 and reads it slowly, 16 KiB each 10 ms (slower than
+// even an instrumented sender writes), until the client closes it; answers nothing.
+class SlowReader
+{
+public:
+    SlowReader() : thread_([this]() { serve(); }) {}
+    ~SlowReader()
+    {
+        ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
+        thread_.join();
+    }
+    std::uint16_t port() const { return acceptor_.local_endpoint().port(); }
+
+private:
+    void serve()
+    {
+        boost::system::error_code ec;
+        boost::asio::ip::tcp::socket peer(io_);
+        acceptor_.accept(peer, ec);
+        peer.set_option(boost::asio::socket_base::receive_buffer_size(64 * 1024), ec);
+        std::vector<char> buffer(16 * 1024);
+        while (!ec) {
+            peer.read_some(boost::asio::buffer(buffer), ec);
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+
+    boost::asio::io_context io_;
+    boost::asio::ip::tcp::acceptor acceptor_{io_, {boost::asio::ip::make_address("127.0.0.1"), 0}};
+    std::thread thread_;
+};
+
+// A peer that reads slowly while the caller retries every refused request: the bytes the
+// transport holds, queued or in a write under way, never pass the bound, and every request
+// completes once.
+TEST(TessaroTcpConnectionSendBound, HeldBytesStayWithinTheBoundAgainstASlowReader)
+{
+    SlowReader peer;
+    Outcomes outcomes;
+    auto connection = boost::make_shared<TessaroTcpConnection>();
+    const std::size_t bound = 1u << 20;
+    connection->setSendBound(bound);
+    connection->connect("127.0.0.1", peer.port(), TessaroTcpConnection::ConnectCallback());
+    connection->startIoThread();
+    Json::Value args(Json::objectValue);
+    args["padding"] = std::string(bound / 4, 'x');
+    std::size_t sent = 0;
+    std::size_t refused = 0;
+    std::size_t most = 0;
+    while (refused < 4 && sent < 1000) {
+        connection->sendRequest(request("load " + std::to_string(sent++), args), outcomes.completion());
+        const std::vector<Outcome> got = outcomes.get();
+        if (got.size() > refused) {
+            ASSERT_EQ(got.back().ec, boost::asio::error::no_buffer_space);
+            ++refused;
+            std::this_thread::sleep_for(1ms);
+        }
+        most = std::max(most, connection->queuedBytes());
+        ASSERT_LE(most, bound);
+    }
+    EXPECT_EQ(refused, 4u) << "the reader kept up with " << sent << " requests";
+    connection->disconnect();
+    ASSERT_TRUE(outcomes.waitFor(sent));
+    connection->joinIoThread();
+    EXPECT_EQ(outcomes.get().size(), sent);
+}
+
+// Past the pending bound a request completes at once with no_buffer_space and nothing of it
+// is sent; one that fits again once a reply made room is sent.
+TEST_F(Link, RequestsPastThePendingBoundFailAtOnceUnsent)
+{
+    connection->setPendingBound(3);
+    for (const char* command : {"a", "b", "c", "over"})
+        connection->sendRequest(request(command), outcomes.completion());
+    ASSERT_EQ(outcomes.get().size(), 1u); // before sendRequest returned
+    EXPECT_EQ(outcomes.get()[0].command, "over");
+    EXPECT_EQ(outcomes.get()[0].ec, boost::asio::error::no_buffer_space);
+    connect(fake.port());
+    ASSERT_TRUE(fake.waitForRequests(3));
+    fake.write(kova_test::responseFrame(fake.requests()[1].requestId, Json::Value(1)));
+    ASSERT_TRUE(outcomes.waitFor(2));
+    connection->sendRequest(request("fits"), outcomes.completion());
+    ASSERT_TRUE(fake.waitForRequests(4));
+    std::vector<std::string> commands;
+    for (const kova_test::FakeRequest& r : fake.requests())
+        commands.push_back(r.command);
+    EXPECT_EQ(commands, (std::vector<std::string>{"a", "b", "c", "fits"}));
+    EXPECT_EQ(outcomes.get().size(), 2u);
+}
+
+// Deadlines run from registration: a request made before connect expires on time, on the
+// I/O thread, with nothing connected; the link still comes up for later requests.
+TEST_F(Link, ARequestMadeBeforeConnectExpiresOnTime)
+{
+    const auto start = std::chrono::steady_clock::now();
+    connection->sendRequest(request("early"), 100, outcomes.completion());
+    ASSERT_TRUE(outcomes.waitFor(1));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 100ms);
+    EXPECT_EQ(outcomes.get()[0].ec, make_error_code(tessaro::connection_timeout));
+    EXPECT_NE(outcomes.get()[0].thread, std::this_thread::get_id());
+    connection->sendRequest(request("later"), outcomes.completion());
+    connect(fake.port());
+    ASSERT_TRUE(fake.waitForRequests(2));
+    EXPECT_EQ(fake.requests()[1].command, "later");
 }
 
 TEST_F(Link, DestroyingTheConnectionAbortsWhatIsStillPending)

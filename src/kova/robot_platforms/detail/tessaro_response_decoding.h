@@ -16,6 +16,7 @@
 
 #include <exception>
 #include <map>
+#include <utility>
 
 namespace kova { namespace robot_platforms { namespace detail {
 
@@ -56,7 +57,7 @@ void decodeResult(const boost::function<void(const boost::system::error_code&, T
         handler(decodingFailure(), T());
         return;
     }
-    handler(code, value);
+    handler(code, std::move(value));
 }
 
 // Operations without a result: the code alone; the result is not read.

@@ -40,8 +40,8 @@ public:
     // link is up, the resolve or connect error, or at once error "already connected" when
     // called a second time. Throws std::invalid_argument for an empty completion.
     void connect(const std::string& host, int port, VoidCompletion completion);
-    // Closes the socket without waiting: pending requests fail with the socket's error,
-    // later ones at once.
+    // Closes the socket without waiting: pending requests fail with operation_aborted on
+    // the I/O thread, later ones at once.
     void disconnect();
 
     // Sends `command` with `args` (taken over by the request: pass an rvalue to spare a

@@ -6,6 +6,7 @@
 #include <kova/robot_platforms/detail/tessaro_tcp_connection_log.h>
 #include <kova/system/util/log_level.h>
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/make_shared.hpp>
 #include <boost/random/mersenne_twister.hpp>
@@ -72,7 +73,7 @@ std::vector<std::uint8_t> requestHead(const TessaroTcpRequest& request)
     static const char kRequestId[] = ",\"request_id\":";
     static const char kNull[] = "null";
     const std::string args = request.args().isNull() ? std::string() : compact(request.args());
-    const std::string command = request.command();
+    const std::string& command = request.command();
     const bool plainCommand = quotedAsIs(command);
     const std::string quoted = plainCommand ? std::string() : compact(Json::Value(command));
     std::vector<std::uint8_t> bytes;
@@ -139,6 +140,7 @@ TessaroTcpConnection::TessaroTcpConnection(std::uint32_t firstIdentifier)
       earliestDeadline_(boost::chrono::steady_clock::time_point::max()),
       connectStarted_(false),
       state_(Connecting),
+      pendingBound_(kMaxPendingRequests),
       expiryTimer_(ioContext()),
       expiryArmedFor_(boost::chrono::steady_clock::time_point::max())
 {
@@ -155,16 +157,42 @@ TessaroTcpConnection::~TessaroTcpConnection()
 
 void TessaroTcpConnection::connect(const std::string& host, int port, ConnectCallback callback)
 {
+    boost::system::error_code refusal = make_error_code(tessaro::already_connected);
     {
         boost::mutex::scoped_lock lock(mutex_);
         if (!connectStarted_) {
             connectStarted_ = true;
-            connectCallback_ = callback;
-            TessaroTcpTransport::connect(host, port);
-            return;
+            if (state_ == Failed) {
+                refusal = lastError_; // disconnected before connect
+            } else {
+                // A transport disconnected before connect refuses; its failure, on its way to
+                // onConnectError, then reports to this callback.
+                connectCallback_ = callback;
+                TessaroTcpTransport::connect(host, port);
+                return;
+            }
         }
     }
-    report(callback, make_error_code(tessaro::already_connected));
+    report(callback, refusal);
+}
+
+void TessaroTcpConnection::disconnect()
+{
+    // A pending request started the I/O thread; held from before the table is taken, it
+    // cannot run out of work before the completions are posted.
+    const auto running = boost::asio::make_work_guard(ioContext());
+    boost::system::error_code cause;
+    Table aborted = markFailed(boost::asio::error::operation_aborted, cause);
+    TessaroTcpTransport::disconnect();
+    if (aborted.empty())
+        return;
+    boost::asio::post(ioContext(), [aborted = std::move(aborted), cause]() { completeAll(aborted, cause); });
+}
+
+void TessaroTcpConnection::setPendingBound(std::size_t requests)
+{
+    boost::mutex::scoped_lock lock(mutex_);
+    pendingBound_ = requests;
 }
 
 void TessaroTcpConnection::sendRequest(const TessaroTcpRequestPtr& request, Completion completion)
@@ -199,7 +227,9 @@ void TessaroTcpConnection::enter(RequestContext&& context, Bytes&& head)
     bool earliest = false;
     {
         boost::mutex::scoped_lock lock(mutex_);
-        if (state_ != Failed) {
+        if (state_ != Failed && pending_.size() >= pendingBound_) {
+            failure = boost::asio::error::no_buffer_space;
+        } else if (state_ != Failed) {
             id = takeIdentifier();
             context.requestId = id;
             earliest = context.deadline < earliestDeadline_;
@@ -243,6 +273,8 @@ void TessaroTcpConnection::scheduleExpiry()
         if (boost::shared_ptr<TessaroTcpConnection> self = weakSelf.lock())
             self->armExpiry();
     });
+    // Deadlines run from registration: before connect too.
+    startIoThread();
 }
 
 void TessaroTcpConnection::armExpiry()

@@ -47,6 +47,8 @@ public:
     };
 
     static const std::uint32_t kDefaultTimeoutMs = 60000;
+    // The most requests pending at once.
+    static constexpr std::size_t kMaxPendingRequests = 65536;
 
     // Numbers requests from a seeded start (a multiple of 65536).
     TessaroTcpConnection();
@@ -57,16 +59,23 @@ public:
 
     // The first call stores the callback and starts connecting; every later call completes
     // its callback at once with "tessaro" error 2 (already connected). The caller starts the
-    // I/O thread afterwards.
+    // I/O thread afterwards. After disconnect, the first call gets operation_aborted.
     void connect(const std::string& host, int port, ConnectCallback callback);
+    // The most requests pending at once; kMaxPendingRequests at construction.
+    void setPendingBound(std::size_t requests);
+    // Ends the link (or the attempt) from this side: every request still pending, and every
+    // later one, is completed with operation_aborted, the pending ones on the I/O thread,
+    // whatever the peer still sends. Does not wait.
+    void disconnect();
 
     // Registers a request. Connecting: it waits and is sent when the link is up, in the
     // order of registration. Connected: sent at once. Failed: completed at once, before
     // this returns, with the connection's error and a default response. A request still
     // unanswered after its time-out (default 60000 ms) is completed with "tessaro" error 1 on
-    // the I/O thread, whether or not anything else is sent. A request whose bytes would take
-    // those not yet written past the send bound (kMaxQueuedBytes of the handler) is completed
-    // at once with no_buffer_space, and nothing of it is sent. The completion sees the
+    // the I/O thread, whether or not anything else is sent or the link is up (the first
+    // request starts the I/O thread). A request past the pending bound, or whose bytes would
+    // take those held by the transport past the send bound (kMaxQueuedBytes of the handler),
+    // is completed at once with no_buffer_space, and nothing of it is sent. The completion sees the
     // request without its arguments: they are dropped once written into the wire bytes.
     void sendRequest(const TessaroTcpRequestPtr& request, Completion completion);
     void sendRequest(const TessaroTcpRequestPtr& request, std::uint32_t timeoutMs,
@@ -131,6 +140,7 @@ private:
     ConnectCallback connectCallback_;
     bool connectStarted_; // connect has been called (its callback may be empty)
     int state_;
+    std::size_t pendingBound_;
     boost::system::error_code lastError_; // the first failure's
     ExpiryTimer expiryTimer_;                                 // I/O thread only
     boost::chrono::steady_clock::time_point expiryArmedFor_; // max when not set; I/O thread only

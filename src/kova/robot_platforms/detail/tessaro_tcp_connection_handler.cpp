@@ -9,6 +9,9 @@
 #include <json/reader.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstring>
 #include <exception>
 #include <string>
@@ -23,7 +26,10 @@ const std::size_t kDelimiterSize = sizeof(kDelimiter);
 
 } // namespace
 
-TessaroTcpConnectionHandler::TessaroTcpConnectionHandler() : scanFrom_(0) {}
+TessaroTcpConnectionHandler::TessaroTcpConnectionHandler() : scanFrom_(0)
+{
+    buffer_.reserve(kInitialBufferBytes);
+}
 
 boost::shared_ptr<TessaroTcpConnection> TessaroTcpConnectionHandler::getConnection(const ClientPtr& client)
 {
@@ -122,10 +128,26 @@ void TessaroTcpConnectionHandler::splitPackets(const ClientPtr& client)
     // No delimiter starts before the last three bytes of what is left.
     std::size_t resume = size >= kDelimiterSize - 1 ? size - (kDelimiterSize - 1) : 0;
     scanFrom_ = std::max(resume, start) - start;
-    if (start == size)
+    if (start > 0 && buffer_.capacity() > kInitialBufferBytes && size - start <= kInitialBufferBytes) {
+        // A large message was handled: what is left moves to a buffer of the initial size.
+        const bool trim = buffer_.capacity() >= kTrimAfterBytes;
+        std::vector<std::uint8_t> rest;
+        rest.reserve(kInitialBufferBytes);
+        rest.assign(buffer_.begin() + static_cast<std::ptrdiff_t>(start), buffer_.end());
+        buffer_.swap(rest);
+        rest = std::vector<std::uint8_t>();
+#ifdef __GLIBC__
+        // The smaller buffers it grew through went back to the allocator, which keeps them.
+        if (trim)
+            malloc_trim(0);
+#else
+        (void)trim;
+#endif
+    } else if (start == size) {
         buffer_.clear();
-    else if (start > 0)
+    } else if (start > 0) {
         buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(start));
+    }
 }
 
 void TessaroTcpConnectionHandler::onPacket(const ClientPtr& client, std::size_t offset, std::size_t length)

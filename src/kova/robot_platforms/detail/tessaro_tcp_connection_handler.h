@@ -31,6 +31,12 @@ public:
     // The most request bytes queued for writing and not yet written; as large as the
     // receive cap, so that a firmware image in its base64 form still fits.
     static const std::size_t kMaxQueuedBytes = 256u * 1024u * 1024u;
+    // The capacity of the packet buffer at the start, and again once a larger message has
+    // been handled.
+    static constexpr std::size_t kInitialBufferBytes = 64u * 1024u;
+    // A buffer that grew to this many bytes is handed back to the system, with the smaller
+    // buffers it grew through, once its message has been handled.
+    static constexpr std::size_t kTrimAfterBytes = 32u * 1024u * 1024u;
 
     TessaroTcpConnectionHandler();
 
@@ -44,6 +50,9 @@ public:
 
     // The client as a connection; empty for any other client.
     static boost::shared_ptr<TessaroTcpConnection> getConnection(const ClientPtr& client);
+
+    // The capacity of the packet buffer.
+    std::size_t bufferCapacity() const { return buffer_.capacity(); }
 
 private:
     // Makes room for `more` bytes (the cap is checked already): doubling up to an eighth of

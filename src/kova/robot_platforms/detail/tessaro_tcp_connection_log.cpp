@@ -1,6 +1,7 @@
 #include <kova/robot_platforms/detail/tessaro_tcp_connection_log.h>
 
 #include <kova/system/detail/library_globals.h>
+#include <kova/system/util/log_entry.h>
 #include <kova/system/util/log_manager.h>
 
 #include <string>
@@ -22,6 +23,10 @@ system::util::Logger& tessaroTcpConnectionHandlerLogger()
 
 bool tessaroTcpConnectionLogs(int level)
 {
+    // The lock-free pre-test settles the common case; only a level that may pass takes the
+    // manager's lock.
+    if (system::util::detail::defaultManagerDrops(level))
+        return false;
     boost::shared_ptr<system::util::LogManager> manager = system::util::LogManager::getDefault();
     return manager && (manager->isForced(kChannel) || !manager->isFiltered(kChannel, level));
 }

@@ -17,7 +17,7 @@ class TessaroTcpRequest : private boost::noncopyable
 public:
     explicit TessaroTcpRequest(const std::string& command);
 
-    std::string command() const { return command_; }
+    const std::string& command() const { return command_; }
     const Json::Value& args() const { return args_; }
     Json::Value& args() { return args_; }
     void setArgs(const Json::Value& args) { args_ = args; }

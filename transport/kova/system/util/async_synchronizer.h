@@ -2,7 +2,6 @@
 
 #include <kova/robot_platforms/detail/tessaro_error_handler.h>
 
-#include <boost/bind/bind.hpp>
 #include <boost/chrono.hpp>
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/function.hpp>
@@ -12,15 +11,105 @@
 #include <boost/thread/condition_variable.hpp>
 #include <boost/thread/locks.hpp>
 #include <boost/thread/mutex.hpp>
+#include <boost/thread/thread.hpp>
 #include <boost/weak_ptr.hpp>
 
+#include <atomic>
+#include <utility>
+
 namespace kova { namespace system { namespace util {
+
+namespace detail {
+
+// How long a waiter spins for a quick outcome before it sleeps on the condition, and the
+// most waiters of the process for which it spins: with more waiting at once, none spins.
+const boost::chrono::microseconds kSpinLimit(40);
+const int kMaxSpinners = 2;
+
+// The outcome state shared by both forms: stored once under the mutex, flagged for the
+// spinning waiter, and the condition notified only when the waiter sleeps on it.
+class OutcomeSlot
+{
+public:
+    // Calls `store` under the mutex and wakes the waiter, unless an outcome was stored
+    // already.
+    template <class Store>
+    void set(const boost::system::error_code& code, Store&& store)
+    {
+        bool wake;
+        {
+            boost::lock_guard<boost::mutex> guard(mutex_);
+            if (done_)
+                return;
+            done_ = true;
+            errorCode_ = code;
+            store();
+            ready_.store(true, std::memory_order_release);
+            wake = sleeping_;
+        }
+        if (wake)
+            condition_.notify_all();
+    }
+
+    // Spins up to kSpinLimit (unless more than kMaxSpinners wait), then waits until the outcome
+    // or `timeoutMs` has passed (spurious wake-ups do not end it early; an outcome stored at
+    // the deadline is still seen). No outcome: throws ConnectionTimeOutException. A time-out
+    // of 0 or less does not wait. Returns the code with the mutex held by `lock`.
+    const boost::system::error_code& wait(int timeoutMs, boost::unique_lock<boost::mutex>& lock)
+    {
+        const boost::chrono::steady_clock::time_point deadline =
+            boost::chrono::steady_clock::now() + boost::chrono::milliseconds(static_cast<long long>(timeoutMs));
+        const Waiting waiting;
+        if (timeoutMs > 0 && waiting.count <= kMaxSpinners)
+            spin();
+        lock = boost::unique_lock<boost::mutex>(mutex_);
+        if (!done_) {
+            sleeping_ = true;
+            if (!condition_.wait_until(lock, deadline, [this] { return done_; }))
+                kova::robot_platforms::detail::throwTimeout();
+        }
+        return errorCode_;
+    }
+
+private:
+    // Counts the waiters of the process while it lives; `count` includes this one.
+    struct Waiting
+    {
+        Waiting() : count(waiters().fetch_add(1, std::memory_order_relaxed) + 1) {}
+        ~Waiting() { waiters().fetch_sub(1, std::memory_order_relaxed); }
+        static std::atomic<int>& waiters()
+        {
+            static std::atomic<int> n(0);
+            return n;
+        }
+        const int count;
+    };
+
+    void spin() const
+    {
+        const boost::chrono::steady_clock::time_point until = boost::chrono::steady_clock::now() + kSpinLimit;
+        // Yields rather than pauses: on a busy machine the threads that bring the outcome may
+        // need this core.
+        while (!ready_.load(std::memory_order_acquire) && boost::chrono::steady_clock::now() < until)
+            boost::this_thread::yield();
+    }
+
+    boost::mutex mutex_;
+    boost::condition_variable condition_;
+    bool done_ = false;                 // mutex_
+    bool sleeping_ = false;             // the waiter waits on the condition; mutex_
+    boost::system::error_code errorCode_; // mutex_
+    std::atomic<bool> ready_{false};    // done_, for the spinning waiter
+};
+
+} // namespace detail
 
 // Turns one asynchronous call into a blocking one. The completion from getCallback stores
 // the first outcome (later ones are dropped) and wakes the waiter; wait blocks until that
 // outcome or the deadline, then hands the code to ErrorHandler::handle, which throws for a
-// failure. The completion owns a reference, so a late outcome lands in an abandoned
-// synchronizer, freed with the last copy of the completion. Only ever owned by shared_ptr.
+// failure. The completion holds a weak reference: an outcome after the waiter has given up
+// and released the synchronizer is dropped. The result moves from the completion to the
+// waiter. Only ever owned by shared_ptr.
 template <class T, class ErrorHandler>
 class AsyncSynchronizer : public boost::enable_shared_from_this<AsyncSynchronizer<T, ErrorHandler>>,
                           private boost::noncopyable
@@ -28,23 +117,34 @@ class AsyncSynchronizer : public boost::enable_shared_from_this<AsyncSynchronize
 public:
     typedef boost::function<void(const boost::system::error_code&, T)> Callback;
 
-    AsyncSynchronizer();
+    AsyncSynchronizer() : result_() {}
 
-    Callback getCallback();
-    static void onResult(boost::weak_ptr<AsyncSynchronizer> weakSelf,
-                         const boost::system::error_code& code, T result);
+    Callback getCallback()
+    {
+        const boost::weak_ptr<AsyncSynchronizer> weakSelf = this->shared_from_this();
+        return [weakSelf](const boost::system::error_code& code, T result) {
+            onResult(weakSelf, code, std::move(result));
+        };
+    }
 
-    // Waits until an outcome is stored or `timeoutMs` has passed (spurious wake-ups do not
-    // end it early; an outcome stored at the deadline is still seen). No outcome: throws
-    // ConnectionTimeOutException. Otherwise throws for a failure code or returns the result.
-    T wait(int timeoutMs);
+    static void onResult(boost::weak_ptr<AsyncSynchronizer> weakSelf, const boost::system::error_code& code,
+                         T result)
+    {
+        if (const boost::shared_ptr<AsyncSynchronizer> self = weakSelf.lock())
+            self->slot_.set(code, [&] { self->result_ = std::move(result); });
+    }
+
+    // Waits as OutcomeSlot::wait does; throws for a failure code or returns the result.
+    T wait(int timeoutMs)
+    {
+        boost::unique_lock<boost::mutex> lock;
+        ErrorHandler::handle(slot_.wait(timeoutMs, lock));
+        return std::move(result_);
+    }
 
 private:
-    T result_;
-    bool done_;
-    boost::system::error_code errorCode_;
-    boost::mutex mutex_;
-    boost::condition_variable condition_;
+    T result_; // slot_'s mutex
+    detail::OutcomeSlot slot_;
 };
 
 // The result-less form: the same without a result.
@@ -56,114 +156,26 @@ class AsyncSynchronizer<void, ErrorHandler>
 public:
     typedef boost::function<void(const boost::system::error_code&)> Callback;
 
-    AsyncSynchronizer();
+    Callback getCallback()
+    {
+        const boost::weak_ptr<AsyncSynchronizer> weakSelf = this->shared_from_this();
+        return [weakSelf](const boost::system::error_code& code) { onResult(weakSelf, code); };
+    }
 
-    Callback getCallback();
-    static void onResult(boost::weak_ptr<AsyncSynchronizer> weakSelf,
-                         const boost::system::error_code& code);
+    static void onResult(boost::weak_ptr<AsyncSynchronizer> weakSelf, const boost::system::error_code& code)
+    {
+        if (const boost::shared_ptr<AsyncSynchronizer> self = weakSelf.lock())
+            self->slot_.set(code, [] {});
+    }
 
-    void wait(int timeoutMs);
+    void wait(int timeoutMs)
+    {
+        boost::unique_lock<boost::mutex> lock;
+        ErrorHandler::handle(slot_.wait(timeoutMs, lock));
+    }
 
 private:
-    bool done_;
-    boost::system::error_code errorCode_;
-    boost::mutex mutex_;
-    boost::condition_variable condition_;
+    detail::OutcomeSlot slot_;
 };
-
-namespace detail {
-
-// Waits on `condition` under `lock` until `done` or `timeoutMs` has passed; throws
-// ConnectionTimeOutException when no outcome came. A time-out of 0 or less does not wait.
-inline void waitForOutcome(boost::unique_lock<boost::mutex>& lock, boost::condition_variable& condition,
-                           const bool& done, int timeoutMs)
-{
-    const boost::chrono::steady_clock::time_point deadline =
-        boost::chrono::steady_clock::now() + boost::chrono::milliseconds(static_cast<long long>(timeoutMs));
-    if (!condition.wait_until(lock, deadline, [&done] { return done; }))
-        kova::robot_platforms::detail::throwTimeout();
-}
-
-} // namespace detail
-
-// ---- template bodies ----
-
-template <class T, class ErrorHandler>
-AsyncSynchronizer<T, ErrorHandler>::AsyncSynchronizer() : result_(), done_(false)
-{
-}
-
-template <class T, class ErrorHandler>
-typename AsyncSynchronizer<T, ErrorHandler>::Callback AsyncSynchronizer<T, ErrorHandler>::getCallback()
-{
-    using namespace boost::placeholders;
-    boost::shared_ptr<AsyncSynchronizer> self = this->shared_from_this();
-    return boost::bind(&AsyncSynchronizer::onResult, self, _1, _2);
-}
-
-template <class T, class ErrorHandler>
-void AsyncSynchronizer<T, ErrorHandler>::onResult(boost::weak_ptr<AsyncSynchronizer> weakSelf,
-                                                  const boost::system::error_code& code, T result)
-{
-    const boost::shared_ptr<AsyncSynchronizer> self = weakSelf.lock();
-    if (!self)
-        return;
-    {
-        boost::lock_guard<boost::mutex> guard(self->mutex_);
-        if (self->done_)
-            return;
-        self->done_ = true;
-        self->errorCode_ = code;
-        self->result_ = result;
-    }
-    self->condition_.notify_all();
-}
-
-template <class T, class ErrorHandler>
-T AsyncSynchronizer<T, ErrorHandler>::wait(int timeoutMs)
-{
-    boost::unique_lock<boost::mutex> lock(mutex_);
-    detail::waitForOutcome(lock, condition_, done_, timeoutMs);
-    ErrorHandler::handle(errorCode_);
-    return result_;
-}
-
-template <class ErrorHandler>
-AsyncSynchronizer<void, ErrorHandler>::AsyncSynchronizer() : done_(false)
-{
-}
-
-template <class ErrorHandler>
-typename AsyncSynchronizer<void, ErrorHandler>::Callback AsyncSynchronizer<void, ErrorHandler>::getCallback()
-{
-    using namespace boost::placeholders;
-    boost::shared_ptr<AsyncSynchronizer> self = this->shared_from_this();
-    return boost::bind(&AsyncSynchronizer::onResult, self, _1);
-}
-
-template <class ErrorHandler>
-void AsyncSynchronizer<void, ErrorHandler>::onResult(boost::weak_ptr<AsyncSynchronizer> weakSelf,
-                                                     const boost::system::error_code& code)
-{
-    const boost::shared_ptr<AsyncSynchronizer> self = weakSelf.lock();
-    if (!self)
-        return;
-    {
-        boost::lock_guard<boost::mutex> guard(self->mutex_);
-        if (self->done_)
-            return;
-        self->done_ = true;
-        self->errorCode_ = code;
-    }
-    self->condition_.notify_all();
-}
-
-template <class ErrorHandler>
-void AsyncSynchronizer<void, ErrorHandler>::wait(int timeoutMs)
-{
-    boost::unique_lock<boost::mutex> lock(mutex_);
-    detail::waitForOutcome(lock, condition_, done_, timeoutMs);
-    ErrorHandler::handle(errorCode_);
-}
 
 }}} // namespace kova::system::util

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <boost/array.hpp>
+#include <boost/asio/buffer.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/enable_shared_from_this.hpp>
@@ -9,9 +11,11 @@
 #include <boost/system/error_code.hpp>
 #include <boost/thread/mutex.hpp>
 #include <boost/thread/thread.hpp>
+#include <boost/weak_ptr.hpp>
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -25,9 +29,12 @@ namespace kova { namespace system { namespace util {
 // post their work to it. Every handler event runs on the I/O thread with no lock of the
 // client held; a caller may hold its own lock while calling connect or send.
 //
-// Always owned by boost::shared_ptr: pending operations and the running I/O thread hold a
-// reference. The owner calls connect, then startIoThread; disconnect ends a resolve, a
-// connect attempt or an open link, after which the I/O thread ends by itself.
+// Always owned by boost::shared_ptr: pending operations hold a reference. The I/O thread
+// holds the io_context only, so it may outlive the client and the last reference may go on
+// it. The owner calls connect, then startIoThread (an owner with timers may start it
+// earlier); the thread runs until the link has ended, or until disconnect or destruction
+// when the client never connected. disconnect ends a resolve, a connect attempt or an open
+// link; before connect it ends the client for good.
 template <class Handler, std::size_t BufferSize>
 class TcpClient : public boost::enable_shared_from_this<TcpClient<Handler, BufferSize>>,
                   private boost::noncopyable
@@ -84,7 +91,8 @@ public:
     virtual ~TcpClient();
 
     // Starts resolving host and port (all matching addresses) and then connecting to the
-    // endpoints in turn. False, with no effect, unless this is the client's first connect.
+    // endpoints in turn. False, with no effect, unless this is the client's first connect
+    // and disconnect has not been called.
     bool connect(const std::string& host, int port);
     // Starts the I/O thread unless one was started already and has not been joined.
     void startIoThread();
@@ -92,15 +100,16 @@ public:
     // the next write, in call order. Bytes sent before the link is up wait for it. Nothing
     // is queued unless the result is Queued.
     SendResult send(const std::vector<std::uint8_t>& bytes);
-    // As above; a buffer handed over while nothing is queued becomes the queue, uncopied.
+    // As above; the buffer is taken over, uncopied.
     SendResult send(std::vector<std::uint8_t>&& bytes);
-    // The most bytes handed to send and not yet written (queued or in flight) at any time;
-    // unbounded at construction.
+    // The most bytes that queuedBytes may reach; unbounded at construction.
     void setSendBound(std::size_t bytes);
-    // The bytes handed to send and not yet written.
+    // The bytes handed to send and still held: queued, or in a write under way until the
+    // buffer that holds them is released (once its last byte is written).
     std::size_t queuedBytes();
     // Ends the attempt or the link: cancels a resolve or connect in progress, or shuts the
-    // socket down and closes it. Does not wait.
+    // socket down and closes it. Does not wait. Before connect: onConnectFailed with
+    // operation_aborted is raised once the I/O thread runs, and connect is refused.
     void disconnect();
     // Joins the I/O thread; does nothing on the I/O thread itself.
     void joinIoThread();
@@ -110,12 +119,16 @@ public:
 protected:
     // For owners that run their own timers on the I/O thread. Pending work on it keeps the
     // I/O thread alive: an owner ends its timers when the link fails.
-    boost::asio::io_context& ioContext() { return io_; }
+    boost::asio::io_context& ioContext() { return *io_; }
 
 private:
     enum State { Idle = 0, Resolving = 1, Connecting = 2, Connected = 3, Failed = -1 };
 
-    void ioThread();
+    typedef std::vector<std::uint8_t> Bytes;
+    // The most buffers one write gathers.
+    static constexpr std::size_t kGatherLimit = 64;
+
+    static void runIoThread(boost::asio::io_context& io, const boost::weak_ptr<TcpClient>& weakSelf);
     int state();
     void setState(int state);
     bool stopRequested();
@@ -129,10 +142,13 @@ private:
 
     void readSome();
     void handleRead(const boost::system::error_code& ec, std::size_t n);
+    // The error a failed operation reports: operation_aborted once disconnect was called,
+    // so that the peer's reaction to a local shut-down is not taken for its cause.
+    boost::system::error_code causeOf(const boost::system::error_code& ec);
 
-    // Appends `bytes` to the queue, or swaps in *adoptable (which holds them) when the queue
-    // is empty; starts a write unless one is under way.
-    SendResult queueBytes(const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>* adoptable);
+    // Queues *adoptable (which holds `bytes`) or, without one, a copy of `bytes`; starts a
+    // write unless one is under way.
+    SendResult queueBytes(const Bytes& bytes, Bytes* adoptable);
     void startSend();
     void writeQueued();
     void writeSome();
@@ -142,7 +158,7 @@ private:
     void closeSocket();
     void failLink(const boost::system::error_code& ec);
 
-    boost::asio::io_context io_;
+    boost::shared_ptr<boost::asio::io_context> io_; // shared with the I/O thread
     boost::thread ioThread_;                 // guarded by stateMutex_
     boost::asio::ip::tcp::resolver resolver_;
     boost::asio::ip::tcp::socket socket_;
@@ -157,11 +173,14 @@ private:
     boost::mutex sendMutex_;
     bool sending_;                           // a write is queued or under way; sendMutex_
     bool sendsFailed_;                       // the link is gone: sends are dropped; sendMutex_
-    std::vector<std::uint8_t> queued_;       // sendMutex_
-    std::size_t unsentBytes_;                // queued_ and the unwritten rest of inFlight_; sendMutex_
+    // Keeps the I/O thread running until the link has ended; sendMutex_
+    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work_;
+    std::deque<Bytes> queued_;               // one buffer per send; sendMutex_
+    std::size_t heldBytes_;                  // of queued_ and inFlight_; sendMutex_
     std::size_t sendBound_;                  // sendMutex_
-    std::vector<std::uint8_t> inFlight_;     // I/O thread only
-    std::size_t sentCount_;                  // I/O thread only
+    std::deque<Bytes> inFlight_;             // the write under way; I/O thread only
+    std::size_t sentCount_;                  // of inFlight_.front(); I/O thread only
+    std::vector<boost::asio::const_buffer> gather_; // I/O thread only
 
     bool receiveFailed_;                     // onReceiveFailed was raised; I/O thread only
     boost::array<std::uint8_t, BufferSize> receiveBuffer_;

@@ -8,7 +8,9 @@
 #include <kova/system/this_thread.h>
 #include <kova/system/util/log.h>
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace kova { namespace system { namespace util {
 
@@ -17,14 +19,16 @@ constexpr const char* kTcpClientChannel = "kova.system.util.TcpClient";
 
 template <class H, std::size_t N>
 TcpClient<H, N>::TcpClient()
-    : resolver_(io_),
-      socket_(io_),
+    : io_(new boost::asio::io_context(1)), // one thread runs it
+      resolver_(*io_),
+      socket_(*io_),
       state_(Idle),
       stopping_(false),
       handler_(new H),
       sending_(false),
       sendsFailed_(false),
-      unsentBytes_(0),
+      work_(io_->get_executor()),
+      heldBytes_(0),
       sendBound_(static_cast<std::size_t>(-1)),
       sentCount_(0),
       receiveFailed_(false)
@@ -34,7 +38,12 @@ TcpClient<H, N>::TcpClient()
 template <class H, std::size_t N>
 TcpClient<H, N>::~TcpClient()
 {
-    // No reference is left, so no handler can run: the thread is at its end or never ran.
+    // No reference is left, so no handler of ours can run: with the work released, the
+    // thread ends once what is queued has run.
+    {
+        boost::mutex::scoped_lock lock(sendMutex_);
+        work_.reset();
+    }
     boost::thread finishing;
     {
         boost::mutex::scoped_lock lock(stateMutex_);
@@ -64,7 +73,7 @@ bool TcpClient<H, N>::connect(const std::string& host, int port)
     }
     boost::shared_ptr<TcpClient> self = this->shared_from_this();
     std::string service = std::to_string(port);
-    boost::asio::post(io_, [self, host, service]() { self->startResolve(host, service); });
+    boost::asio::post(*io_, [self, host, service]() { self->startResolve(host, service); });
     return true;
 }
 
@@ -74,12 +83,9 @@ void TcpClient<H, N>::startIoThread()
     boost::mutex::scoped_lock lock(stateMutex_);
     if (ioThread_.joinable())
         return;
-    // The thread holds the client while the io_context runs and lets go at its end.
-    boost::shared_ptr<TcpClient> self = this->shared_from_this();
-    ioThread_ = boost::thread([self]() mutable {
-        self->ioThread();
-        self.reset();
-    });
+    boost::shared_ptr<boost::asio::io_context> io = io_;
+    boost::weak_ptr<TcpClient> weakSelf = this->shared_from_this();
+    ioThread_ = boost::thread([io, weakSelf]() { runIoThread(*io, weakSelf); });
 }
 
 template <class H, std::size_t N>
@@ -96,12 +102,12 @@ void TcpClient<H, N>::joinIoThread()
 }
 
 template <class H, std::size_t N>
-void TcpClient<H, N>::ioThread()
+void TcpClient<H, N>::runIoThread(boost::asio::io_context& io, const boost::weak_ptr<TcpClient>& weakSelf)
 {
     kova::system::this_thread::setName("TcpClient");
     for (;;) {
         try {
-            io_.run();
+            io.run();
             return;
         } catch (const std::exception& e) {
             kova::system::util::error(kTcpClientChannel, "Unexpected exception on the I/O thread: %s",
@@ -111,7 +117,8 @@ void TcpClient<H, N>::ioThread()
         }
         // An exception escaped a handler: the link is failed so that nothing waits on it.
         try {
-            failLink(boost::system::errc::make_error_code(boost::system::errc::io_error));
+            if (boost::shared_ptr<TcpClient> self = weakSelf.lock())
+                self->failLink(boost::system::errc::make_error_code(boost::system::errc::io_error));
         } catch (...) {
             kova::system::util::error(kTcpClientChannel, "Unexpected exception while failing the link");
         }
@@ -227,17 +234,26 @@ void TcpClient<H, N>::readSome()
 template <class H, std::size_t N>
 void TcpClient<H, N>::handleRead(const boost::system::error_code& ec, std::size_t n)
 {
-    if (ec) {
-        if (!receiveFailed_) {
-            receiveFailed_ = true;
-            handler_->onReceiveFailed(this->shared_from_this(), ec);
-        }
-        closeSocket();
+    if (!ec && n > 0)
+        handler_->onDataReceived(this->shared_from_this(), receiveBuffer_.data(), n);
+    if (!ec && socket_.is_open()) {
+        readSome();
         return;
     }
-    if (n > 0)
-        handler_->onDataReceived(this->shared_from_this(), receiveBuffer_.data(), n);
-    readSome();
+    // Failed, or closed while this read's data was waiting to be handled: the read is not
+    // re-armed on a closed descriptor.
+    if (!receiveFailed_) {
+        receiveFailed_ = true;
+        handler_->onReceiveFailed(this->shared_from_this(),
+                                  causeOf(ec ? ec : boost::asio::error::operation_aborted));
+    }
+    closeSocket();
+}
+
+template <class H, std::size_t N>
+boost::system::error_code TcpClient<H, N>::causeOf(const boost::system::error_code& ec)
+{
+    return stopRequested() ? boost::system::error_code(boost::asio::error::operation_aborted) : ec;
 }
 
 template <class H, std::size_t N>
@@ -263,12 +279,11 @@ template <class H, std::size_t N>
 std::size_t TcpClient<H, N>::queuedBytes()
 {
     boost::mutex::scoped_lock lock(sendMutex_);
-    return unsentBytes_;
+    return heldBytes_;
 }
 
 template <class H, std::size_t N>
-typename TcpClient<H, N>::SendResult TcpClient<H, N>::queueBytes(const std::vector<std::uint8_t>& bytes,
-                                                                 std::vector<std::uint8_t>* adoptable)
+typename TcpClient<H, N>::SendResult TcpClient<H, N>::queueBytes(const Bytes& bytes, Bytes* adoptable)
 {
     if (bytes.empty())
         return Queued;
@@ -276,19 +291,19 @@ typename TcpClient<H, N>::SendResult TcpClient<H, N>::queueBytes(const std::vect
         boost::mutex::scoped_lock lock(sendMutex_);
         if (sendsFailed_)
             return LinkDown;
-        if (unsentBytes_ > sendBound_ || bytes.size() > sendBound_ - unsentBytes_)
+        if (heldBytes_ > sendBound_ || bytes.size() > sendBound_ - heldBytes_)
             return OverBound;
-        unsentBytes_ += bytes.size();
-        if (adoptable && queued_.empty())
-            queued_.swap(*adoptable);
+        heldBytes_ += bytes.size();
+        if (adoptable)
+            queued_.push_back(std::move(*adoptable));
         else
-            queued_.insert(queued_.end(), bytes.begin(), bytes.end());
+            queued_.push_back(bytes);
         if (sending_)
             return Queued;
         sending_ = true;
     }
     boost::weak_ptr<TcpClient> weakSelf = this->shared_from_this();
-    boost::asio::post(io_, [weakSelf]() {
+    boost::asio::post(*io_, [weakSelf]() {
         if (boost::shared_ptr<TcpClient> self = weakSelf.lock())
             self->writeQueued();
     });
@@ -317,8 +332,7 @@ void TcpClient<H, N>::writeQueued()
         sending_ = false;
         return;
     }
-    inFlight_.swap(queued_);
-    queued_.clear();
+    inFlight_.swap(queued_); // both were empty but for the queue
     sentCount_ = 0;
     lock.unlock();
     writeSome();
@@ -327,8 +341,13 @@ void TcpClient<H, N>::writeQueued()
 template <class H, std::size_t N>
 void TcpClient<H, N>::writeSome()
 {
-    socket_.async_write_some(boost::asio::buffer(inFlight_.data() + sentCount_,
-                                                 inFlight_.size() - sentCount_),
+    gather_.clear();
+    const std::size_t count = std::min(inFlight_.size(), kGatherLimit);
+    gather_.push_back(boost::asio::buffer(inFlight_.front().data() + sentCount_,
+                                          inFlight_.front().size() - sentCount_));
+    for (std::size_t i = 1; i < count; ++i)
+        gather_.push_back(boost::asio::buffer(inFlight_[i]));
+    socket_.async_write_some(gather_,
                              boost::bind(&TcpClient::handleWrite, this->shared_from_this(),
                                          boost::placeholders::_1, boost::placeholders::_2));
 }
@@ -337,17 +356,38 @@ template <class H, std::size_t N>
 void TcpClient<H, N>::handleWrite(const boost::system::error_code& ec, std::size_t n)
 {
     if (ec) {
+        inFlight_.clear();
         failSends();
-        handler_->onSendFailed(this->shared_from_this(), ec);
+        handler_->onSendFailed(this->shared_from_this(), causeOf(ec));
         closeSocket();
         return;
     }
-    {
-        boost::mutex::scoped_lock lock(sendMutex_);
-        unsentBytes_ -= n;
+    // Each buffer written in full is freed before its bytes leave the count.
+    std::size_t released = 0;
+    while (n > 0) {
+        const std::size_t rest = inFlight_.front().size() - sentCount_;
+        if (n < rest) {
+            sentCount_ += n;
+            break;
+        }
+        n -= rest;
+        released += inFlight_.front().size();
+        inFlight_.pop_front();
+        sentCount_ = 0;
     }
-    sentCount_ += n;
-    if (sentCount_ < inFlight_.size()) {
+    if (released > 0) {
+        boost::mutex::scoped_lock lock(sendMutex_);
+        if (!sendsFailed_)
+            heldBytes_ -= released;
+    }
+    if (!socket_.is_open()) {
+        // Closed locally meanwhile: the read reports it; nothing is written to the closed
+        // descriptor.
+        inFlight_.clear();
+        failSends();
+        return;
+    }
+    if (!inFlight_.empty()) {
         writeSome();
         return;
     }
@@ -369,22 +409,35 @@ void TcpClient<H, N>::failSends()
 {
     boost::mutex::scoped_lock lock(sendMutex_);
     sendsFailed_ = true;
-    unsentBytes_ = 0;
-    queued_.clear();
-    queued_.shrink_to_fit();
+    heldBytes_ = 0;
+    std::deque<Bytes>().swap(queued_);
+    work_.reset();
 }
 
 template <class H, std::size_t N>
 void TcpClient<H, N>::disconnect()
 {
+    bool idle;
     {
         boost::mutex::scoped_lock lock(stateMutex_);
-        if (state_ == Idle || state_ == Failed)
+        if (state_ == Failed)
             return;
+        idle = state_ == Idle;
         stopping_ = true;
+        if (idle)
+            state_ = Failed;
     }
     boost::weak_ptr<TcpClient> weakSelf = this->shared_from_this();
-    boost::asio::post(io_, [weakSelf]() {
+    if (idle) {
+        // Posted before the work is released: the io_context stops once it has none.
+        boost::asio::post(*io_, [weakSelf]() {
+            if (boost::shared_ptr<TcpClient> self = weakSelf.lock())
+                self->handler_->onConnectFailed(self, boost::asio::error::operation_aborted);
+        });
+        failSends();
+        return;
+    }
+    boost::asio::post(*io_, [weakSelf]() {
         if (boost::shared_ptr<TcpClient> self = weakSelf.lock()) {
             self->resolver_.cancel();
             self->closeSocket();
