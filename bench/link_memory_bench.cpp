@@ -15,6 +15,7 @@
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
 
 #include "goal_report.h"
+#include "support/slow_reader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -194,37 +195,6 @@ void BM_StalledPeer(benchmark::State& state)
 }
 BENCHMARK(BM_StalledPeer)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Accepts one connection on 127.0.0.1 and reads it at about 50 MiB/s until it closes.
-class SlowReader
-{
-public:
-    SlowReader() : thread_([this]() { serve(); }) {}
-    ~SlowReader()
-    {
-        ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
-        thread_.join();
-    }
-
-    unsigned short port() const { return acceptor_.local_endpoint().port(); }
-
-private:
-    void serve()
-    {
-        boost::system::error_code ec;
-        tcp::socket peer(io_);
-        acceptor_.accept(peer, ec);
-        std::vector<char> buffer(512 << 10);
-        while (!ec) {
-            boost::asio::read(peer, boost::asio::buffer(buffer), ec);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-
-    boost::asio::io_context io_;
-    tcp::acceptor acceptor_{io_, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0)};
-    std::thread thread_;
-};
-
 void BM_SlowReader(benchmark::State& state)
 {
     Json::Value args(Json::objectValue);
@@ -233,7 +203,8 @@ void BM_SlowReader(benchmark::State& state)
     std::size_t refused = 0;
     for (auto _ : state) {
         const double before = resetPeak();
-        SlowReader reader;
+        // About 50 MiB/s.
+        kova_test::SlowReader reader(512 << 10, std::chrono::milliseconds(10));
         auto connection = boost::make_shared<TessaroTcpConnection>();
         connection->connect("127.0.0.1", reader.port(), TessaroTcpConnection::ConnectCallback());
         connection->startIoThread();

@@ -2,7 +2,9 @@
 #include <kova/robot_platforms/tessaro_agent_platform.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
 
+#include "support/calls_across_disconnect.h"
 #include "support/fake_agent.h"
+#include "support/progress.h"
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
@@ -30,28 +32,6 @@ void serveSlowly(kova_test::FakeAgent& agent)
     agent.respond([](const kova_test::AgentRequest&) { return AgentReply::ok("3").delayed(std::chrono::milliseconds(2)); });
 }
 
-// Counts finished calls; the main thread waits for a number of them.
-class Progress
-{
-public:
-    void add()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        ++done_;
-        changed_.notify_all();
-    }
-    bool waitFor(int count)
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(60), [&]() { return done_ >= count; });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    int done_ = 0;
-};
-
 TEST(AgentThreads, EveryClientCompletionRunsOnceAcrossADisconnect)
 {
     kova_test::FakeAgent agent;
@@ -62,7 +42,7 @@ TEST(AgentThreads, EveryClientCompletionRunsOnceAcrossADisconnect)
     std::vector<std::atomic<int>> calls(kThreads * kCallsPerThread);
     for (std::atomic<int>& count : calls)
         count = 0;
-    Progress progress;
+    kova_test::Progress progress;
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t]() {
@@ -91,36 +71,17 @@ TEST(AgentThreads, PlatformCallsReturnOrFailOnceAcrossADisconnect)
     serveSlowly(agent);
     const TessaroAgentPlatform platform = TessaroAgentPlatform::connect("127.0.0.1", agent.port());
 
-    std::atomic<int> answered(0);
-    std::atomic<int> failed(0);
-    std::atomic<int> other(0);
-    Progress progress;
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t]() {
-            for (int i = 0; i < kCallsPerThread; ++i) {
-                try {
-                    if (t % 2 == 0)
-                        answered += platform.getBatteryPercentage() == 3;
-                    else
-                        answered += platform.getLocalizationQuality() == 3;
-                } catch (const kova::robot_platforms::ConnectionFailException&) {
-                    ++failed;
-                } catch (...) {
-                    ++other;
-                }
-                progress.add();
-            }
-        });
-    }
-    ASSERT_TRUE(progress.waitFor(kThreads * 4));
-    platform.disconnect();
-    for (std::thread& thread : threads)
-        thread.join();
+    const kova_test::CallTally tally = kova_test::callAcrossDisconnect(
+        kThreads, kCallsPerThread,
+        [&](int thread) {
+            return (thread % 2 == 0 ? platform.getBatteryPercentage() : platform.getLocalizationQuality()) == 3;
+        },
+        [&]() { platform.disconnect(); });
 
-    EXPECT_EQ(0, other.load());
-    EXPECT_EQ(kThreads * kCallsPerThread, answered + failed);
-    EXPECT_GE(answered.load(), kThreads * 4);
+    ASSERT_TRUE(tally.started);
+    EXPECT_EQ(0, tally.other);
+    EXPECT_EQ(kThreads * kCallsPerThread, tally.answered + tally.failed);
+    EXPECT_GE(tally.answered, kThreads * 4);
 }
 
 } // namespace

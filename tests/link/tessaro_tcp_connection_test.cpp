@@ -3,11 +3,10 @@
 
 #include "support/fake_controller.h"
 #include "support/recording_log_appender.h"
+#include "support/slow_reader.h"
 #include "support/stalled_listener.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/socket.h>
 
 #include <boost/make_shared.hpp>
 #include <json/reader.h>
@@ -564,44 +563,13 @@ TEST(TessaroTcpConnectionSendBound, RequestsPastTheBoundFailAtOnce)
     EXPECT_EQ(commands.size(), sent);
 }
 
-// Accepts one connection on 127.0.0.1 and reads it slowly, 16 KiB each 10 ms (slower than
-// even an instrumented sender writes), until the client closes it; answers nothing.
-class SlowReader
-{
-public:
-    SlowReader() : thread_([this]() { serve(); }) {}
-    ~SlowReader()
-    {
-        ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
-        thread_.join();
-    }
-    std::uint16_t port() const { return acceptor_.local_endpoint().port(); }
-
-private:
-    void serve()
-    {
-        boost::system::error_code ec;
-        boost::asio::ip::tcp::socket peer(io_);
-        acceptor_.accept(peer, ec);
-        peer.set_option(boost::asio::socket_base::receive_buffer_size(64 * 1024), ec);
-        std::vector<char> buffer(16 * 1024);
-        while (!ec) {
-            peer.read_some(boost::asio::buffer(buffer), ec);
-            std::this_thread::sleep_for(10ms);
-        }
-    }
-
-    boost::asio::io_context io_;
-    boost::asio::ip::tcp::acceptor acceptor_{io_, {boost::asio::ip::make_address("127.0.0.1"), 0}};
-    std::thread thread_;
-};
-
 // A peer that reads slowly while the caller retries every refused request: the bytes the
 // transport holds, queued or in a write under way, never pass the bound, and every request
 // completes once.
 TEST(TessaroTcpConnectionSendBound, HeldBytesStayWithinTheBoundAgainstASlowReader)
 {
-    SlowReader peer;
+    // 16 KiB each 10 ms: slower than even an instrumented sender writes.
+    kova_test::SlowReader peer(16 * 1024, 10ms, 64 * 1024);
     Outcomes outcomes;
     auto connection = boost::make_shared<TessaroTcpConnection>();
     const std::size_t bound = 1u << 20;

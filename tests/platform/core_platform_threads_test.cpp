@@ -6,15 +6,12 @@
 
 #include "support/controller_records.h"
 #include "support/fake_controller.h"
+#include "support/calls_across_disconnect.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -40,28 +37,6 @@ std::vector<FakeReply> answerSlowly(const FakeRequest& request)
     return {FakeReply::result(result).delayed(std::chrono::milliseconds(2))};
 }
 
-// Counts finished calls; the main thread waits for a number of them.
-class Progress
-{
-public:
-    void add()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        ++done_;
-        changed_.notify_all();
-    }
-    bool waitFor(int count)
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(60), [&]() { return done_ >= count; });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    int done_ = 0;
-};
-
 TEST(CorePlatformThreads, PlatformFeatureAndActionCallsReturnOrFailOnceAcrossADisconnect)
 {
     kova_test::FakeController fake;
@@ -76,34 +51,14 @@ TEST(CorePlatformThreads, PlatformFeatureAndActionCallsReturnOrFailOnceAcrossADi
         [&]() { return location.getLocalizationQuality() == kQuality; },
         [&]() { return action.getStatus() == kova::core::ActionStatusRunning; },
     };
-    std::atomic<int> answered(0);
-    std::atomic<int> failed(0);
-    std::atomic<int> other(0);
-    Progress progress;
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t]() {
-            const std::function<bool()>& call = calls[t % calls.size()];
-            for (int i = 0; i < kCallsPerThread; ++i) {
-                try {
-                    answered += call();
-                } catch (const kova::robot_platforms::ConnectionFailException&) {
-                    ++failed;
-                } catch (...) {
-                    ++other;
-                }
-                progress.add();
-            }
-        });
-    }
-    ASSERT_TRUE(progress.waitFor(kThreads * 4));
-    platform.disconnect();
-    for (std::thread& thread : threads)
-        thread.join();
+    const kova_test::CallTally tally = kova_test::callAcrossDisconnect(
+        kThreads, kCallsPerThread, [&](int thread) { return calls[thread % calls.size()](); },
+        [&]() { platform.disconnect(); });
 
-    EXPECT_EQ(0, other.load());
-    EXPECT_EQ(kThreads * kCallsPerThread, answered + failed);
-    EXPECT_GE(answered.load(), kThreads * 4);
+    ASSERT_TRUE(tally.started);
+    EXPECT_EQ(0, tally.other);
+    EXPECT_EQ(kThreads * kCallsPerThread, tally.answered + tally.failed);
+    EXPECT_GE(tally.answered, kThreads * 4);
 }
 
 } // namespace
