@@ -7,7 +7,8 @@
 namespace kova { namespace robot_platforms {
 
 // The flat family of the client's exceptions: one class per kind of failure, each naming
-// itself through typeName. Catch ExceptionBase for every failure of the library.
+// itself through typeName. Catch ExceptionBase for every failure the link or the robot
+// reports; arguments refused before sending and empty handles throw standard exceptions.
 #define KOVA_DECLARE_EXCEPTION(Name)                                           \
     class Name : public kova::system::detail::ExceptionBase                    \
     {                                                                          \

@@ -21,8 +21,9 @@ namespace kova { namespace robot_platforms { namespace detail {
 // The client over the controller's TCP protocol: every operation sends one command on the
 // one connection and decodes the reply's "result". Completions run on the connection's I/O
 // thread, or on the caller's thread before the operation returns when the connection has
-// already failed or the operation sends no command. Connects once; destroy it on a thread
-// other than its I/O thread (the destructor joins that thread).
+// already failed or the operation sends no command. Connects once. The destructor joins
+// the I/O thread; run there (a completion released the last reference), it lets the
+// thread end on its own.
 class TessaroTcpClient : public TessaroAsyncClient
 {
 public:
