@@ -129,6 +129,8 @@ private:
     static constexpr std::size_t kGatherLimit = 64;
 
     static void runIoThread(boost::asio::io_context& io, const boost::weak_ptr<TcpClient>& weakSelf);
+    // io.run(), polling for a while after each handler before it blocks again.
+    static void runBusy(boost::asio::io_context& io);
     int state();
     void setState(int state);
     bool stopRequested();

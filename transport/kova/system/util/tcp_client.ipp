@@ -3,6 +3,7 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/bind/bind.hpp>
+#include <boost/chrono.hpp>
 #include <boost/weak_ptr.hpp>
 
 #include <kova/system/this_thread.h>
@@ -16,6 +17,9 @@ namespace kova { namespace system { namespace util {
 
 // Channel of the transport's own log lines.
 constexpr const char* kTcpClientChannel = "kova.system.util.TcpClient";
+
+// How long the I/O thread polls for more work after a handler before it sleeps.
+const boost::chrono::microseconds kIoSpinLimit(50);
 
 template <class H, std::size_t N>
 TcpClient<H, N>::TcpClient()
@@ -107,7 +111,7 @@ void TcpClient<H, N>::runIoThread(boost::asio::io_context& io, const boost::weak
     kova::system::this_thread::setName("TcpClient");
     for (;;) {
         try {
-            io.run();
+            runBusy(io);
             return;
         } catch (const std::exception& e) {
             kova::system::util::error(kTcpClientChannel, "Unexpected exception on the I/O thread: %s",
@@ -121,6 +125,24 @@ void TcpClient<H, N>::runIoThread(boost::asio::io_context& io, const boost::weak
                 self->failLink(boost::system::errc::make_error_code(boost::system::errc::io_error));
         } catch (...) {
             kova::system::util::error(kTcpClientChannel, "Unexpected exception while failing the link");
+        }
+    }
+}
+
+template <class H, std::size_t N>
+void TcpClient<H, N>::runBusy(boost::asio::io_context& io)
+{
+    while (io.run_one() > 0) {
+        // After a handler, poll for the next one a little before blocking again: a reply or a
+        // request that comes quickly is then handled without waking a sleeping thread.
+        boost::chrono::steady_clock::time_point until = boost::chrono::steady_clock::now() + kIoSpinLimit;
+        while (boost::chrono::steady_clock::now() < until) {
+            if (io.poll() > 0)
+                until = boost::chrono::steady_clock::now() + kIoSpinLimit;
+            else if (io.stopped())
+                return;
+            else
+                boost::this_thread::yield();
         }
     }
 }
