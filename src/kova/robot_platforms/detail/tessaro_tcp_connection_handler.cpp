@@ -1,17 +1,15 @@
 #include <kova/robot_platforms/detail/tessaro_tcp_connection_handler.h>
 
+#include <kova/robot_platforms/detail/tessaro_packet_parser.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_connection_log.h>
 #include <kova/system/util/log_level.h>
 
 #include <boost/pointer_cast.hpp>
 #include <boost/system/error_code.hpp>
-#include <json/reader.h>
+#include <json/value.h>
 
 #include <algorithm>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <cstring>
 #include <exception>
 #include <string>
@@ -130,19 +128,10 @@ void TessaroTcpConnectionHandler::splitPackets(const ClientPtr& client)
     scanFrom_ = std::max(resume, start) - start;
     if (start > 0 && buffer_.capacity() > kInitialBufferBytes && size - start <= kInitialBufferBytes) {
         // A large message was handled: what is left moves to a buffer of the initial size.
-        const bool trim = buffer_.capacity() >= kTrimAfterBytes;
-        std::vector<std::uint8_t> rest;
+        Buffer rest;
         rest.reserve(kInitialBufferBytes);
         rest.assign(buffer_.begin() + static_cast<std::ptrdiff_t>(start), buffer_.end());
         buffer_.swap(rest);
-        rest = std::vector<std::uint8_t>();
-#ifdef __GLIBC__
-        // The smaller buffers it grew through went back to the allocator, which keeps them.
-        if (trim)
-            malloc_trim(0);
-#else
-        (void)trim;
-#endif
     } else if (start == size) {
         buffer_.clear();
     } else if (start > 0) {
@@ -158,7 +147,7 @@ void TessaroTcpConnectionHandler::onPacket(const ClientPtr& client, std::size_t 
     Json::Value value;
     bool parsed = false;
     try {
-        parsed = reader_.parse(begin, begin + length, value, false);
+        parsed = parsePacket(begin, begin + length, value);
     } catch (const std::exception&) {
         parsed = false;
     }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <kova/robot_platforms/detail/mapped_allocator.h>
 #include <kova/system/util/tcp_client.h>
 
 #include <boost/shared_ptr.hpp>
-#include <json/reader.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -32,11 +32,8 @@ public:
     // receive cap, so that a firmware image in its base64 form still fits.
     static const std::size_t kMaxQueuedBytes = 256u * 1024u * 1024u;
     // The capacity of the packet buffer at the start, and again once a larger message has
-    // been handled.
+    // been handled; the larger buffer goes back to the system then.
     static constexpr std::size_t kInitialBufferBytes = 64u * 1024u;
-    // A buffer that grew to this many bytes is handed back to the system, with the smaller
-    // buffers it grew through, once its message has been handled.
-    static constexpr std::size_t kTrimAfterBytes = 32u * 1024u * 1024u;
 
     TessaroTcpConnectionHandler();
 
@@ -61,8 +58,9 @@ private:
     void splitPackets(const ClientPtr& client);
     void onPacket(const ClientPtr& client, std::size_t offset, std::size_t length);
 
-    Json::Reader reader_; // reused for every packet; parse starts afresh each time
-    std::vector<std::uint8_t> buffer_;
+    typedef std::vector<std::uint8_t, MappedAllocator<std::uint8_t>> Buffer;
+
+    Buffer buffer_;
     // Where the next delimiter search starts: the bytes before it hold no delimiter start.
     std::size_t scanFrom_;
 };
