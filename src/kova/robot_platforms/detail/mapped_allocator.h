@@ -10,7 +10,8 @@ namespace kova { namespace robot_platforms { namespace detail {
 
 // Takes blocks of kMappedBytes or more straight from the system, so that freeing one gives
 // its memory back at once, however far the heap's own thresholds have grown; smaller blocks
-// come from operator new.
+// come from operator new. A mapped block asks for huge pages: its memory is new each time,
+// and faulting it in 4 KiB pages would cost more than filling it.
 template <class T>
 class MappedAllocator
 {
@@ -35,6 +36,7 @@ public:
         void* block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (block == MAP_FAILED)
             throw std::bad_alloc();
+        ::madvise(block, bytes, MADV_HUGEPAGE);
         return static_cast<T*>(block);
     }
 

@@ -269,17 +269,20 @@ private:
     // Up to the closing quote; a backslash takes the next character with it.
     bool readString(bool& escaped)
     {
-        char c = '\0';
-        while (current_ != end_) {
-            c = *current_++;
-            if (c == '\\') {
-                escaped = true;
-                next();
-            } else if (c == '"') {
-                break;
+        for (;;) {
+            const char* quote =
+                static_cast<const char*>(std::memchr(current_, '"', static_cast<std::size_t>(end_ - current_)));
+            const char* stop = quote ? quote : end_;
+            const char* backslash =
+                static_cast<const char*>(std::memchr(current_, '\\', static_cast<std::size_t>(stop - current_)));
+            if (!backslash) {
+                current_ = quote ? quote + 1 : end_;
+                return quote != nullptr;
             }
+            escaped = true;
+            current_ = backslash + 1;
+            next();
         }
-        return c == '"';
     }
 
     bool readComment()
