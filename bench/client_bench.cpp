@@ -2,8 +2,8 @@
 // through invokeAndWait against the same round trip of the command sent straight on a
 // connection, taken in turn in one benchmark against one fake controller on loopback, which
 // answers with a reply made once; every reply is checked. Each run starts its own fake, and
-// its threads (fake, client and connection) share two CPUs: spread over the machine, each
-// side's round trip came out about 45 or about 70 us by where its I/O thread landed, so
+// its threads (fake, client and connection) share one CPU: spread over the machine, each
+// side's round trip came out about 45 or about 70 us by where its I/O thread landed, and
 // repetitions gave 0.65 to 1.60. Goal: the client within 1.3x of the connection alone.
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
@@ -17,7 +17,7 @@
 
 #include "alternation.h"
 #include "checked.h"
-#include "cpu_pair.h"
+#include "one_cpu.h"
 #include "goal_report.h"
 #include "support/fake_controller.h"
 #include "support/json_text.h"
@@ -42,7 +42,7 @@ void answerPoses(kova_test::FakeController& fake)
 
 void BM_GetPose(benchmark::State& state)
 {
-    const kova_bench::CpuPair cpus; // before any thread of the run starts
+    const kova_bench::OneCpu cpu; // before any thread of the run starts
     kova_test::FakeController fake;
     answerPoses(fake);
     const boost::shared_ptr<TessaroTcpConnection> connection(new TessaroTcpConnection());
