@@ -1,8 +1,10 @@
 // Cost of the typed client over the bare connection: one synchronous getPose round trip
 // through invokeAndWait against the same round trip of the command sent straight on a
 // connection, taken in turn in one benchmark against one fake controller on loopback, which
-// answers with a reply made once; every reply is checked. Goal: the client within 1.3x of
-// the connection alone.
+// answers with a reply made once; every reply is checked. Each run starts its own fake, and
+// its threads (fake, client and connection) share one CPU: spread over the machine, each
+// side's round trip came out about 45 or about 70 us by where its I/O thread landed, and
+// repetitions gave 0.65 to 1.60. Goal: the client within 1.3x of the connection alone.
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
 #include <kova/system/util/invoke_and_wait.h>
@@ -15,6 +17,7 @@
 
 #include "alternation.h"
 #include "checked.h"
+#include "one_cpu.h"
 #include "goal_report.h"
 #include "support/fake_controller.h"
 #include "support/json_text.h"
@@ -30,29 +33,27 @@ using kova::system::util::invokeAndWait;
 
 const char* const poseResult = R"({"x":1.5,"y":2.5,"z":0,"yaw":0.5,"pitch":0,"roll":0})";
 
-kova_test::FakeController& fake()
+// Every request answered with the same pose, its reply made once.
+void answerPoses(kova_test::FakeController& fake)
 {
-    static kova_test::FakeController controller;
-    static const bool answering = [] {
-        controller.respond([reply = kova_test::FakeReply::result(kova_test::parseJson(poseResult))](
-                               const kova_test::FakeRequest&) { return std::vector<kova_test::FakeReply>{reply}; });
-        return true;
-    }();
-    (void)answering;
-    return controller;
+    fake.respond([reply = kova_test::FakeReply::result(kova_test::parseJson(poseResult))](
+                     const kova_test::FakeRequest&) { return std::vector<kova_test::FakeReply>{reply}; });
 }
 
 void BM_GetPose(benchmark::State& state)
 {
+    const kova_bench::OneCpu cpu; // before any thread of the run starts
+    kova_test::FakeController fake;
+    answerPoses(fake);
     const boost::shared_ptr<TessaroTcpConnection> connection(new TessaroTcpConnection());
     const boost::shared_ptr<TessaroTcpClient> client = boost::make_shared<TessaroTcpClient>();
     const bool connected = kova_bench::checked(state, "connect", [&] {
         invokeAndWait<void>(10000, [&](kova::system::util::CompletionOf<void> done) {
-            connection->connect("127.0.0.1", fake().port(), done);
+            connection->connect("127.0.0.1", fake.port(), done);
             connection->startIoThread();
         });
         invokeAndWait<void>(10000, boost::bind(&TessaroTcpClient::connect, client, "127.0.0.1",
-                                               static_cast<int>(fake().port()), _1));
+                                               static_cast<int>(fake.port()), _1));
         return true;
     });
     bool hasPose = false; // outlives every completion: the I/O thread is joined below

@@ -1,9 +1,11 @@
-// base64 and RLE on map-like blocks (runs of 0, 127 and 255 with thin walls and noise),
-// beside a memcpy of the same block; every output is checked. Goals: base64 decode of
-// 16 MiB within 8x of the memcpy, RLE decompress within 3x.
+// base64 and RLE on map-like blocks (runs of 0, 127 and 255 with thin walls and noise);
+// each decoder is taken in turns in one benchmark with a memcpy of the same block (see
+// alternation.h), and every output is checked. Goals: base64 decode of 16 MiB within 8x of
+// the memcpy, RLE decompress within 3x.
 #include <kova/system/util/base64.h>
 #include <kova/system/util/rle.h>
 
+#include "alternation.h"
 #include "goal_report.h"
 #include "support/map_like_cells.h"
 
@@ -50,17 +52,22 @@ void processed(benchmark::State& state, const Bytes& bytes)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
-void Memcpy(benchmark::State& state)
+// The block copied, as the baseline of a decoder.
+struct Copy
 {
-    const Bytes& cells = block(state);
-    Bytes copy(cells.size());
-    for (auto _ : state) {
-        std::memcpy(copy.data(), cells.data(), cells.size());
-        benchmark::DoNotOptimize(copy.data());
+    explicit Copy(const Bytes& cells) : cells(cells), target(cells.size()) {}
+
+    bool operator()()
+    {
+        std::memcpy(target.data(), cells.data(), cells.size());
+        benchmark::DoNotOptimize(target.data());
         benchmark::ClobberMemory();
+        return true;
     }
-    processed(state, cells);
-}
+
+    const Bytes& cells;
+    Bytes target;
+};
 
 void Base64Encode(benchmark::State& state)
 {
@@ -83,16 +90,11 @@ void Base64Decode(benchmark::State& state)
     std::string text;
     encodeBase64(cells.data(), text, cells.size());
     Bytes out;
-    for (auto _ : state) {
-        if (!decodeBase64(text, out) || out.size() != cells.size()) {
-            state.SkipWithError("base64 decode failed");
-            break;
-        }
-        benchmark::DoNotOptimize(out.data());
-    }
-    if (!state.error_occurred() && out != cells)
+    Copy copy(cells);
+    kova_bench::alternate(
+        state, "decode_us", [&] { return decodeBase64(text, out) && out.size() == cells.size(); }, "memcpy_us", copy);
+    if (!state.error_occurred() && (out != cells || copy.target != cells))
         state.SkipWithError("base64 decode: wrong bytes");
-    processed(state, cells);
 }
 
 void RleCompress(benchmark::State& state)
@@ -117,23 +119,21 @@ void RleDecompress(benchmark::State& state)
     const Bytes& cells = block(state);
     const Bytes rle = compress(cells);
     Bytes out(cells.size());
-    for (auto _ : state) {
-        std::uint32_t length = static_cast<std::uint32_t>(out.size());
-        if (rleDecompress(rle.data(), static_cast<std::uint32_t>(rle.size()), out.data(), &length) != 0
-            || length != cells.size()) {
-            state.SkipWithError("rle decompress failed");
-            break;
-        }
-        benchmark::DoNotOptimize(out.data());
-    }
-    if (!state.error_occurred() && out != cells)
+    Copy copy(cells);
+    kova_bench::alternate(
+        state, "decompress_us",
+        [&] {
+            std::uint32_t length = static_cast<std::uint32_t>(out.size());
+            return rleDecompress(rle.data(), static_cast<std::uint32_t>(rle.size()), out.data(), &length) == 0
+                   && length == cells.size();
+        },
+        "memcpy_us", copy);
+    if (!state.error_occurred() && (out != cells || copy.target != cells))
         state.SkipWithError("rle decompress: wrong bytes");
-    processed(state, cells);
 }
 
 const std::int64_t kMiB = 1 << 20;
 
-BENCHMARK(Memcpy)->Arg(kMiB)->Arg(16 * kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Base64Encode)->Arg(kMiB)->Arg(16 * kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Base64Decode)->Arg(kMiB)->Arg(16 * kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RleCompress)->Arg(kMiB)->Arg(16 * kMiB)->Unit(benchmark::kMicrosecond);
@@ -144,7 +144,9 @@ BENCHMARK(RleDecompress)->Arg(kMiB)->Arg(16 * kMiB)->Unit(benchmark::kMicrosecon
 int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
-    goals.atMost("base64_decode_16MiB", "Base64Decode/16777216", "Memcpy/16777216", 8.0);
-    goals.atMost("rle_decompress_16MiB", "RleDecompress/16777216", "Memcpy/16777216", 3.0);
+    goals.atMost("base64_decode_16MiB", {"Base64Decode/16777216", "decode_us"}, {"Base64Decode/16777216", "memcpy_us"},
+                 8.0);
+    goals.atMost("rle_decompress_16MiB", {"RleDecompress/16777216", "decompress_us"},
+                 {"RleDecompress/16777216", "memcpy_us"}, 3.0);
     return goals.run(argc, argv);
 }

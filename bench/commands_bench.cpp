@@ -1,18 +1,19 @@
-// Requests with large payloads against a fake controller on 127.0.0.1.
+// Requests with large payloads against a fake controller on 127.0.0.1, each beside its
+// baseline in turns in one benchmark (see alternation.h).
 //
-// GetMapDataEndToEnd: "getmapdata" of a 2048 x 2048 bitmap map; the client asks and waits
-// for the decoded Map. DecodeAlone decodes the same reply frame as the connection does (a
+// GetMapData: "getmapdata" of a 2048 x 2048 bitmap map, the client asking and waiting for
+// the decoded Map, beside the decode of the same reply frame as the connection does it (a
 // reused Json::Reader, then the map reader). Goal: end to end within 1.5x of the decode.
 //
-// StartFirmwareUpgrade: the call that hands a 16 MB image to the connection (byte block,
-// JSON text, send buffer; the controller's reply is waited for untimed), beside
-// WriteCommandByHand, the same request text made by hand with jsoncpp. Goal: the call
-// within 1.3x of the hand-made text.
+// FirmwareUpgrade: the call that hands a 16 MB image to the connection (byte block, JSON
+// text, send buffer; the controller's reply is waited for untimed), beside the same
+// request text made by hand with jsoncpp. Goal: the call within 1.3x of the hand-made text.
 #include <kova/features/location_provider/bitmap_map.h>
 #include <kova/json/map_converters.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 #include <kova/system/util/invoke_and_wait.h>
 
+#include "alternation.h"
 #include "checked.h"
 #include "goal_report.h"
 #include "support/fake_controller.h"
@@ -30,6 +31,7 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,6 @@ using namespace kova::features::location_provider;
 using kova::robot_platforms::detail::TessaroTcpClient;
 using kova::system::util::CompletionOf;
 using kova::system::util::invokeAndWait;
-using Clock = std::chrono::steady_clock;
 
 const int kSide = 2048;
 
@@ -68,28 +69,8 @@ boost::shared_ptr<TessaroTcpClient> connected(benchmark::State& state, kova_test
     return ok ? client : nullptr;
 }
 
-void DecodeAlone(benchmark::State& state)
-{
-    std::string frame = kova_test::responseFrame(1234567890, mapResult());
-    frame.resize(frame.size() - 4); // the delimiter
-    Json::Reader reader;
-    for (auto _ : state) {
-        Json::Value value;
-        if (!reader.parse(frame.data(), frame.data() + frame.size(), value, false)) {
-            state.SkipWithError("map text does not parse");
-            break;
-        }
-        if (!kova_bench::checked(state, "map", [&] {
-                return kova::json::fromJson<Map>(value["result"]).getMapData().size() == kCellCount;
-            }))
-            break;
-    }
-    state.counters["frame_bytes"] = static_cast<double>(frame.size());
-}
-
-BENCHMARK(DecodeAlone)->Unit(benchmark::kMicrosecond);
-
-void GetMapDataEndToEnd(benchmark::State& state)
+// The request end to end beside the decode of the same reply frame, in turns on one fake.
+void GetMapData(benchmark::State& state)
 {
     kova_test::FakeController fake;
     fake.respond([reply = kova_test::FakeReply::result(mapResult())](const kova_test::FakeRequest&) {
@@ -98,17 +79,27 @@ void GetMapDataEndToEnd(benchmark::State& state)
     const boost::shared_ptr<TessaroTcpClient> client = connected(state, fake);
     if (!client)
         return;
-    for (auto _ : state) {
-        if (!kova_bench::checked(state, "getmapdata", [&] {
-                return invokeAndWait<Map>(30000, [&](CompletionOf<Map> done) {
-                           client->getMapData(MapTypeBitmapMap, kova::core::Rectangle(), MapKindExploreMap, done);
-                       }).getMapData().size() == kCellCount;
-            }))
-            break;
-    }
+    std::string frame = kova_test::responseFrame(1234567890, mapResult());
+    frame.resize(frame.size() - 4); // the delimiter
+    Json::Reader reader;
+    kova_bench::alternate(
+        state, "end_to_end_us",
+        [&] {
+            return invokeAndWait<Map>(30000, [&](CompletionOf<Map> done) {
+                       client->getMapData(MapTypeBitmapMap, kova::core::Rectangle(), MapKindExploreMap, done);
+                   }).getMapData().size() == kCellCount;
+        },
+        "decode_us",
+        [&] {
+            Json::Value value;
+            if (!reader.parse(frame.data(), frame.data() + frame.size(), value, false))
+                throw std::runtime_error("map text does not parse");
+            return kova::json::fromJson<Map>(value["result"]).getMapData().size() == kCellCount;
+        });
+    state.counters["frame_bytes"] = static_cast<double>(frame.size());
 }
 
-BENCHMARK(GetMapDataEndToEnd)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(GetMapData)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 std::vector<unsigned char> image()
 {
@@ -119,30 +110,6 @@ std::vector<unsigned char> image()
     return bytes;
 }
 
-// The request written by hand: the image's byte block in the command's JSON, written with
-// a reused writer and ended with the delimiter, ready to send.
-void WriteCommandByHand(benchmark::State& state)
-{
-    const std::vector<unsigned char> bytes = image();
-    Json::FastWriter writer;
-    writer.omitEndingLineFeed();
-    std::uint32_t requestId = 1;
-    for (auto _ : state) {
-        Json::Value command;
-        command["args"]["binary"] = kova::json::toJson(bytes);
-        command["command"] = "startfwupgrade";
-        command["request_id"] = requestId++;
-        std::string text = writer.write(command);
-        text += "\r\n\r\n";
-        if (text.size() < bytes.size()) {
-            state.SkipWithError("command text: too short for the image");
-            break;
-        }
-        benchmark::DoNotOptimize(text.data());
-    }
-}
-
-BENCHMARK(WriteCommandByHand)->Unit(benchmark::kMillisecond);
 
 // Completions of void operations, taken one by one.
 class Completions
@@ -172,7 +139,10 @@ private:
     std::deque<boost::system::error_code> codes_;
 };
 
-void StartFirmwareUpgrade(benchmark::State& state)
+// The call beside the request written by hand (the image's byte block in the command's
+// JSON, written with a reused writer and ended with the delimiter, ready to send), in
+// turns. The call's completion (the controller's reply) is waited for off the clock.
+void FirmwareUpgrade(benchmark::State& state)
 {
     const std::vector<unsigned char> bytes = image();
     kova_test::FakeController fake;
@@ -182,29 +152,48 @@ void StartFirmwareUpgrade(benchmark::State& state)
     const boost::shared_ptr<TessaroTcpClient> client = connected(state, fake);
     if (!client)
         return;
-
-    // The call is timed; its completion (the controller's reply) is waited for untimed.
     const auto finished = std::make_shared<Completions>();
-    for (auto _ : state) {
-        const auto start = Clock::now();
+    bool pending = false;
+    const auto call = [&] {
         client->startFirmwareUpgrade(bytes, [finished](const boost::system::error_code& code) { finished->add(code); });
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        if (!finished->next(std::chrono::seconds(60))) {
-            state.SkipWithError("startfwupgrade: no reply, or an error");
-            break;
-        }
-    }
+        pending = true;
+        return true;
+    };
+    Json::FastWriter writer;
+    writer.omitEndingLineFeed();
+    std::uint32_t requestId = 1;
+    const auto byHand = [&] {
+        Json::Value command;
+        command["args"]["binary"] = kova::json::toJson(bytes);
+        command["command"] = "startfwupgrade";
+        command["request_id"] = requestId++;
+        std::string text = writer.write(command);
+        text += "\r\n\r\n";
+        benchmark::DoNotOptimize(text.data());
+        return text.size() > bytes.size();
+    };
+    kova_bench::Turns turns;
+    turns.settle = [&] {
+        if (!pending)
+            return true;
+        pending = false;
+        return finished->next(std::chrono::seconds(60));
+    };
+    // One untimed call of each first: the first use of buffers this large is slower.
+    if (!kova_bench::checked(state, "warm-up", [&] { return call() && turns.settle() && byHand(); }))
+        return;
+    kova_bench::alternate(state, turns, "call_us", call, "by_hand_us", byHand);
 }
 
 // Every image stays recorded in the fake: a few iterations only.
-BENCHMARK(StartFirmwareUpgrade)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirmwareUpgrade)->UseRealTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
-    goals.atMost("getmapdata", "GetMapDataEndToEnd", "DecodeAlone", 1.5);
-    goals.atMost("firmware_upgrade", "StartFirmwareUpgrade", "WriteCommandByHand", 1.3);
+    goals.atMost("getmapdata", {"GetMapData", "end_to_end_us"}, {"GetMapData", "decode_us"}, 1.5);
+    goals.atMost("firmware_upgrade", {"FirmwareUpgrade", "call_us"}, {"FirmwareUpgrade", "by_hand_us"}, 1.3);
     return goals.run(argc, argv);
 }

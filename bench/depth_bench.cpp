@@ -1,15 +1,15 @@
-// The merge and the flattening of a pair of 640 x 480 depth-camera frames, beside a
-// memcpy of both frames' depths. The depths are camera-like: a tilted floor and a wall
-// within the valid band, noise between the two frames, rejected pixels (0) and pixels
-// beyond the far limit. Goal: merge and flatten within 5x of the memcpy.
+// The merge and the flattening of a pair of 640 x 480 depth-camera frames, taken in turns
+// in one benchmark with a memcpy of both frames' depths (see alternation.h). The depths are
+// camera-like: a tilted floor and a wall within the valid band, noise between the two
+// frames, rejected pixels (0) and pixels beyond the far limit. Goal: merge and flatten
+// within 5x of the memcpy.
 #include <kova/message/depth_camera/depth_camera_frame_utils.h>
 
-#include "checked.h"
+#include "alternation.h"
 #include "goal_report.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -17,7 +17,6 @@
 namespace {
 
 using namespace kova::message::depth_camera;
-using Clock = std::chrono::steady_clock;
 
 const int kWidth = 640;
 const int kHeight = 480;
@@ -67,53 +66,49 @@ const FramePair& framePair()
     return pair;
 }
 
-void Memcpy(benchmark::State& state)
-{
-    const FramePair& pair = framePair();
-    std::vector<float> first(pair.first.depths.size());
-    std::vector<float> second(pair.second.depths.size());
-    const std::size_t bytes = first.size() * sizeof(float);
-    for (auto _ : state) {
-        std::memcpy(first.data(), pair.first.depths.data(), bytes);
-        std::memcpy(second.data(), pair.second.depths.data(), bytes);
-        benchmark::DoNotOptimize(first.data());
-        benchmark::DoNotOptimize(second.data());
-        benchmark::ClobberMemory();
-    }
-}
-
-// Times the merge into a fresh copy of the first frame and the flattening of the result;
-// the copy itself is not timed.
+// The merge into a fresh copy of the first frame and the flattening of the result, in turns
+// with a memcpy of both frames' depths; the copy is made off the clock after every turn.
 void MergeAndFlatten(benchmark::State& state)
 {
     const FramePair& pair = framePair();
     const DepthCameraFilterOptions options;
-    DepthCameraFrame accumulated;
+    DepthCameraFrame accumulated = pair.first;
     std::vector<FlattenDepthCameraScanPoint> scan;
-    for (auto _ : state) {
+    std::vector<float> first(pair.first.depths.size());
+    std::vector<float> second(pair.second.depths.size());
+    const std::size_t bytes = first.size() * sizeof(float);
+    kova_bench::Turns turns;
+    turns.settle = [&] {
         accumulated = pair.first;
         benchmark::ClobberMemory();
-        const Clock::time_point start = Clock::now();
-        const bool ok = kova_bench::checked(state, "merge and flatten", [&] {
+        return true;
+    };
+    kova_bench::alternate(
+        state, turns, "merge_us",
+        [&] {
             filterDepthCameraFrame(options, accumulated, pair.second);
             flattenDepthCameraFrame(accumulated, scan);
+            benchmark::ClobberMemory();
             return scan.size() == static_cast<std::size_t>(kWidth);
+        },
+        "memcpy_us",
+        [&] {
+            std::memcpy(first.data(), pair.first.depths.data(), bytes);
+            std::memcpy(second.data(), pair.second.depths.data(), bytes);
+            benchmark::DoNotOptimize(first.data());
+            benchmark::DoNotOptimize(second.data());
+            benchmark::ClobberMemory();
+            return first.back() == pair.first.depths.back() && second.back() == pair.second.depths.back();
         });
-        benchmark::ClobberMemory();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        if (!ok)
-            break;
-    }
 }
 
-BENCHMARK(Memcpy)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MergeAndFlatten)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(MergeAndFlatten)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
-    goals.atMost("merge_and_flatten", "MergeAndFlatten", "Memcpy", 5.0);
+    goals.atMost("merge_and_flatten", {"MergeAndFlatten", "merge_us"}, {"MergeAndFlatten", "memcpy_us"}, 5.0);
     return goals.run(argc, argv);
 }

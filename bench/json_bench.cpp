@@ -2,8 +2,10 @@
 // used as the connection uses it: one reused Json::Reader to parse, one reused
 // Json::FastWriter to write. Decoding is compared with the parse alone; encoding with the
 // same Json::Value built field by field and written (the hand-built text is checked to be
-// the converter's, and every decode and parse is checked). Goals: parse and decode within
-// 1.5x of the parse alone; encode and write within 1.3x of the hand-built value written.
+// the converter's, and every decode, parse and write is checked). Each pair is taken in
+// turns in one benchmark (see alternation.h), a batch of calls per turn for the small
+// record. Goals: parse and decode within 1.5x of the parse alone; encode and write within
+// 1.3x of the hand-built value written.
 #include <kova/json/motion_planner_converters.h>
 #include <kova/json/system_resource_converters.h>
 #include <kova/robot_platforms/objects/protocol_record_converters.h>
@@ -11,7 +13,7 @@
 #include <kova/system/util/base64.h>
 #include <kova/system/util/rle.h>
 
-#include "checked.h"
+#include "alternation.h"
 #include "goal_report.h"
 
 #include <benchmark/benchmark.h>
@@ -145,57 +147,46 @@ struct Reader
     Json::Reader reader;
 };
 
-template <class T>
-void parse(benchmark::State& state, const T& value)
-{
-    const std::string text = Writer()(kova::json::toJson(value));
-    Reader reader;
-    for (auto _ : state)
-        if (!kova_bench::checked(state, "parse", [&] { return reader(text).isObject(); }))
-            break;
-}
-
-// `same` tells whether a decoded value is the payload.
+// A decoder beside the parse alone, on the same text, each with its reused reader.
 template <class T, class Same>
-void parseAndDecode(benchmark::State& state, const T& value, Same same)
+void decode(benchmark::State& state, const T& value, Same same, int calls)
 {
     const std::string text = Writer()(kova::json::toJson(value));
-    Reader reader;
-    for (auto _ : state)
-        if (!kova_bench::checked(state, "parse and decode", [&] { return same(kova::json::fromJson<T>(reader(text))); }))
-            break;
+    Reader decoder;
+    Reader parser;
+    kova_bench::alternate(
+        state, kova_bench::Turns{calls}, "decode_us", [&] { return same(kova::json::fromJson<T>(decoder(text))); },
+        "parse_us", [&] { return parser(text).isObject(); });
 }
 
+// An encoder beside the value built by hand, each written with its reused writer. The two
+// texts are checked to be the same once; in the loop, each is checked to have its length.
 template <class T>
-void buildAndWrite(benchmark::State& state, const T& value)
+void encode(benchmark::State& state, const T& value, int calls)
 {
-    Writer writer;
-    if (writer(byHand(value)) != writer(kova::json::toJson(value))) {
+    Writer encoder;
+    Writer byHandWriter;
+    const std::string text = encoder(kova::json::toJson(value));
+    if (byHandWriter(byHand(value)) != text) {
         state.SkipWithError("the value built by hand is not the converter's");
         return;
     }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(writer(byHand(value)));
+    kova_bench::alternate(
+        state, kova_bench::Turns{calls}, "encode_us",
+        [&] { return encoder(kova::json::toJson(value)).size() == text.size(); }, "by_hand_us",
+        [&] { return byHandWriter(byHand(value)).size() == text.size(); });
 }
 
-template <class T>
-void encodeAndWrite(benchmark::State& state, const T& value)
-{
-    Writer writer;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(writer(kova::json::toJson(value)));
-}
-
-// Registers the four benchmarks of one payload and its two goals.
+// Registers the two benchmarks of one payload and its two goals; `calls` per turn.
 template <class T, class Same>
-void payload(kova_bench::GoalReport& goals, const std::string& name, const T& value, Same same)
+void payload(kova_bench::GoalReport& goals, const std::string& name, const T& value, Same same, int calls)
 {
-    benchmark::RegisterBenchmark(("Parse/" + name).c_str(), parse<T>, value);
-    benchmark::RegisterBenchmark(("ParseAndDecode/" + name).c_str(), parseAndDecode<T, Same>, value, same);
-    benchmark::RegisterBenchmark(("BuildAndWrite/" + name).c_str(), buildAndWrite<T>, value);
-    benchmark::RegisterBenchmark(("EncodeAndWrite/" + name).c_str(), encodeAndWrite<T>, value);
-    goals.atMost("decode_" + name, "ParseAndDecode/" + name, "Parse/" + name, 1.5);
-    goals.atMost("encode_" + name, "EncodeAndWrite/" + name, "BuildAndWrite/" + name, 1.3);
+    const std::string decodeName = "Decode/" + name;
+    const std::string encodeName = "Encode/" + name;
+    benchmark::RegisterBenchmark(decodeName.c_str(), decode<T, Same>, value, same, calls);
+    benchmark::RegisterBenchmark(encodeName.c_str(), encode<T>, value, calls);
+    goals.atMost("decode_" + name, {decodeName, "decode_us"}, {decodeName, "parse_us"}, 1.5);
+    goals.atMost("encode_" + name, {encodeName, "encode_us"}, {encodeName, "by_hand_us"}, 1.3);
 }
 
 } // namespace
@@ -203,11 +194,12 @@ void payload(kova_bench::GoalReport& goals, const std::string& name, const T& va
 int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
-    payload(goals, "LaserScan720", laserScan(),
-            [](const LaserScan& read) { return read.getLaserPoints().size() == 720u; });
+    payload(
+        goals, "LaserScan720", laserScan(), [](const LaserScan& read) { return read.getLaserPoints().size() == 720u; },
+        1);
     payload(goals, "MoveActionInfo", moveActionInfo(), [](const MoveActionInfo& read) {
         return read.id == 42u && read.action_name == "move_to";
-    });
-    payload(goals, "Path2000", path(), [](const Path& read) { return read.getPoints().size() == 2000u; });
+    }, 32);
+    payload(goals, "Path2000", path(), [](const Path& read) { return read.getPoints().size() == 2000u; }, 1);
     return goals.run(argc, argv);
 }

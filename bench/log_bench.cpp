@@ -1,8 +1,8 @@
 // Cost of logging: a filtered-out call against an empty call, an enabled file line against
-// writing the same line by hand, and eight threads sharing one file (an error when a line
-// came out lost or interleaved). Goals: a filtered-out call within 5x of the empty call; an
-// enabled file line (every line checked to be in the file) within 2x of the hand-written
-// one.
+// writing the same line by hand, each pair taken in turns in one benchmark (see
+// alternation.h), and eight threads sharing one file (an error when a line came out lost or
+// interleaved). Goals: a filtered-out call within 5x of the empty call; an enabled file line
+// (every line checked to be in the file) within 2x of the hand-written one.
 #include <kova/system/util/file_log_appender.h>
 #include <kova/system/util/log.h>
 #include <kova/system/util/log_manager.h>
@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/make_shared.hpp>
 
+#include "alternation.h"
 #include "goal_report.h"
 #include "support/temporary_directory.h"
 
@@ -52,20 +53,28 @@ __attribute__((noinline)) void emptyFunction(int value)
     benchmark::DoNotOptimize(value);
 }
 
-void BM_EmptyFunctionCall(benchmark::State& state)
+// A filtered-out call beside the empty call, 1000 calls per turn.
+template <class Call>
+void filteredBesideEmpty(benchmark::State& state, Call call)
 {
     int i = 0;
-    for (auto _ : state)
-        emptyFunction(++i);
+    kova_bench::alternate(
+        state, kova_bench::Turns(1000), "filtered_us",
+        [&] {
+            call(++i);
+            return true;
+        },
+        "empty_us",
+        [&] {
+            emptyFunction(++i);
+            return true;
+        });
 }
-BENCHMARK(BM_EmptyFunctionCall);
 
 void BM_FilteredDebugFree(benchmark::State& state)
 {
     FileAppenderScope scope("filtered_free.log");
-    int i = 0;
-    for (auto _ : state)
-        util::debug("bench.filtered", lineFormat, ++i, lineArgument);
+    filteredBesideEmpty(state, [](int i) { util::debug("bench.filtered", lineFormat, i, lineArgument); });
 }
 BENCHMARK(BM_FilteredDebugFree);
 
@@ -73,9 +82,7 @@ void BM_FilteredDebugLogger(benchmark::State& state)
 {
     FileAppenderScope scope("filtered_logger.log");
     util::Logger logger("kova.robot_platforms.detail.TessaroTcpConnection");
-    int i = 0;
-    for (auto _ : state)
-        logger.debug(lineFormat, ++i, lineArgument);
+    filteredBesideEmpty(state, [&logger](int i) { logger.debug(lineFormat, i, lineArgument); });
 }
 BENCHMARK(BM_FilteredDebugLogger);
 
@@ -89,45 +96,44 @@ long lineCount(const std::string& path)
     return lines;
 }
 
+// An enabled file line beside the same line formatted and written by hand, flushed like
+// the file appender does; 100 lines per turn. Every logged line is checked to be in the file.
 void BM_EnabledFileLine(benchmark::State& state)
-{
-    std::string path;
-    {
-        FileAppenderScope scope("enabled.log");
-        path = scope.path;
-        util::Logger logger("bench.enabled");
-        int i = 0;
-        for (auto _ : state)
-            logger.info(lineFormat, ++i, lineArgument);
-    }
-    if (lineCount(path) != static_cast<long>(state.iterations()))
-        state.SkipWithError("enabled file line: lines missing from the file");
-}
-BENCHMARK(BM_EnabledFileLine);
-
-// The same line formatted and written by hand, flushed like the file appender does.
-void BM_BareFwriteLine(benchmark::State& state)
 {
     std::FILE* file = std::fopen(benchDirectory().file("bare.log").c_str(), "w+");
     if (file == nullptr) {
         state.SkipWithError("bare line: cannot open the file");
         return;
     }
-    char message[256];
-    char line[512];
-    int i = 0;
-    for (auto _ : state) {
-        std::snprintf(message, sizeof(message), lineFormat, ++i, lineArgument);
-        const int length = std::snprintf(line, sizeof(line), "[%s] [%s] %s\n", "bench.enabled",
-                                         "INFO", message);
-        if (std::fwrite(line, static_cast<std::size_t>(length), 1, file) != 1 || std::fflush(file) != 0) {
-            state.SkipWithError("bare line: write failed");
-            break;
-        }
+    std::string path;
+    long logged = 0;
+    {
+        FileAppenderScope scope("enabled.log");
+        path = scope.path;
+        util::Logger logger("bench.enabled");
+        int i = 0;
+        char message[256];
+        char line[512];
+        kova_bench::alternate(
+            state, kova_bench::Turns(100), "logger_us",
+            [&] {
+                logger.info(lineFormat, ++i, lineArgument);
+                ++logged;
+                return true;
+            },
+            "by_hand_us",
+            [&] {
+                std::snprintf(message, sizeof(message), lineFormat, ++i, lineArgument);
+                const int length =
+                    std::snprintf(line, sizeof(line), "[%s] [%s] %s\n", "bench.enabled", "INFO", message);
+                return std::fwrite(line, static_cast<std::size_t>(length), 1, file) == 1 && std::fflush(file) == 0;
+            });
     }
     std::fclose(file);
+    if (!state.error_occurred() && lineCount(path) != logged)
+        state.SkipWithError("enabled file line: lines missing from the file");
 }
-BENCHMARK(BM_BareFwriteLine);
+BENCHMARK(BM_EnabledFileLine);
 
 // Every line whole and, per thread, numbered 0, 1, 2, ... without a gap.
 bool fileIsWhole(const std::string& path, long& lines)
@@ -177,8 +183,10 @@ BENCHMARK(BM_EightThreadsOneFile)->Threads(8)->UseRealTime();
 int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
-    goals.atMost("filtered_free_call", "BM_FilteredDebugFree", "BM_EmptyFunctionCall", 5.0);
-    goals.atMost("filtered_logger_call", "BM_FilteredDebugLogger", "BM_EmptyFunctionCall", 5.0);
-    goals.atMost("enabled_file_line", "BM_EnabledFileLine", "BM_BareFwriteLine", 2.0);
+    goals.atMost("filtered_free_call", {"BM_FilteredDebugFree", "filtered_us"}, {"BM_FilteredDebugFree", "empty_us"},
+                 5.0);
+    goals.atMost("filtered_logger_call", {"BM_FilteredDebugLogger", "filtered_us"},
+                 {"BM_FilteredDebugLogger", "empty_us"}, 5.0);
+    goals.atMost("enabled_file_line", {"BM_EnabledFileLine", "logger_us"}, {"BM_EnabledFileLine", "by_hand_us"}, 2.0);
     return goals.run(argc, argv);
 }

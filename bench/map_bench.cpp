@@ -1,11 +1,12 @@
-// Stream and JSON forms of a 2048 x 2048 bitmap map of map-like cells, beside a memcpy of
-// the same cells. Goals: stream read within 4x of the memcpy, JSON read (jsoncpp parse with
-// the reused reader the connection keeps, base64, RLE) within 20x.
+// Stream and JSON forms of a 2048 x 2048 bitmap map of map-like cells. Each read is taken
+// in turns in one benchmark with a memcpy of the same cells (see alternation.h); every
+// read is checked. Goals: stream read within 4x of the memcpy, JSON read (jsoncpp parse
+// with the reused reader the connection keeps, base64, RLE) within 20x.
 #include <kova/features/location_provider/bitmap_map.h>
 #include <kova/json/map_converters.h>
 #include <kova/system/serialization/buffer_stream_adaptor.h>
 
-#include "checked.h"
+#include "alternation.h"
 #include "goal_report.h"
 #include "support/json_text.h"
 #include "support/map_like_cells.h"
@@ -14,6 +15,7 @@
 #include <json/reader.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,17 +45,20 @@ void processed(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * mapLikeMap().getMapData().size()));
 }
 
-void Memcpy(benchmark::State& state)
+// The cells copied, as the baseline of a read.
+struct Copy
 {
-    const std::vector<std::uint8_t>& cells = mapLikeMap().getMapData();
-    Bytes copy(cells.size());
-    for (auto _ : state) {
-        std::memcpy(copy.data(), cells.data(), cells.size());
-        benchmark::DoNotOptimize(copy.data());
+    bool operator()()
+    {
+        std::memcpy(target.data(), cells.data(), cells.size());
+        benchmark::DoNotOptimize(target.data());
         benchmark::ClobberMemory();
+        return true;
     }
-    processed(state);
-}
+
+    const Bytes& cells = mapLikeMap().getMapData();
+    Bytes target = Bytes(cells.size());
+};
 
 void StreamWrite(benchmark::State& state)
 {
@@ -81,18 +86,20 @@ void StreamRead(benchmark::State& state)
         return;
     }
     Map last;
-    for (auto _ : state) {
-        Map read;
-        BufferStreamAdaptor stream(bytes);
-        if (!read.readFromStream(stream) || read.getMapData().size() != map.getMapData().size()) {
-            state.SkipWithError("stream read failed");
-            break;
-        }
-        last = std::move(read);
-    }
-    if (!state.error_occurred() && last.getMapData() != map.getMapData())
+    Copy copy;
+    kova_bench::alternate(
+        state, "stream_read_us",
+        [&] {
+            Map read;
+            BufferStreamAdaptor stream(bytes);
+            if (!read.readFromStream(stream) || read.getMapData().size() != map.getMapData().size())
+                return false;
+            last = std::move(read);
+            return true;
+        },
+        "memcpy_us", copy);
+    if (!state.error_occurred() && (last.getMapData() != map.getMapData() || copy.target != copy.cells))
         state.SkipWithError("stream read: wrong cells");
-    processed(state);
 }
 
 void JsonWrite(benchmark::State& state)
@@ -111,25 +118,22 @@ void JsonRead(benchmark::State& state)
     const std::string text = kova_test::compactJson(kova::json::toJson<Map>(map));
     Json::Reader reader;
     Map last;
-    for (auto _ : state) {
-        Json::Value value;
-        if (!reader.parse(text.data(), text.data() + text.size(), value, false)) {
-            state.SkipWithError("json parse failed");
-            break;
-        }
-        if (!kova_bench::checked(state, "json read", [&] {
-                last = kova::json::fromJson<Map>(value);
-                return last.getMapData().size() == map.getMapData().size();
-            }))
-            break;
-    }
-    if (!state.error_occurred() && last.getMapData() != map.getMapData())
+    Copy copy;
+    kova_bench::alternate(
+        state, "json_read_us",
+        [&] {
+            Json::Value value;
+            if (!reader.parse(text.data(), text.data() + text.size(), value, false))
+                throw std::runtime_error("json parse failed");
+            last = kova::json::fromJson<Map>(value);
+            return last.getMapData().size() == map.getMapData().size();
+        },
+        "memcpy_us", copy);
+    if (!state.error_occurred() && (last.getMapData() != map.getMapData() || copy.target != copy.cells))
         state.SkipWithError("json read: wrong cells");
-    processed(state);
     state.counters["text_bytes"] = static_cast<double>(text.size());
 }
 
-BENCHMARK(Memcpy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StreamWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StreamRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(JsonWrite)->Unit(benchmark::kMicrosecond);
@@ -140,7 +144,7 @@ BENCHMARK(JsonRead)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
-    goals.atMost("stream_read", "StreamRead", "Memcpy", 4.0);
-    goals.atMost("json_read", "JsonRead", "Memcpy", 20.0);
+    goals.atMost("stream_read", {"StreamRead", "stream_read_us"}, {"StreamRead", "memcpy_us"}, 4.0);
+    goals.atMost("json_read", {"JsonRead", "json_read_us"}, {"JsonRead", "memcpy_us"}, 20.0);
     return goals.run(argc, argv);
 }

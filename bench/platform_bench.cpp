@@ -1,8 +1,9 @@
-// The layered-map read against the one map read it is built on: getLayeredMap of a robot
-// with a 2048x2048 explore map (no walls or tracks; points map and home pose refused as
-// unsupported commands) beside getMap of the same map, both through a core platform
-// connected to the fake controller on 127.0.0.1.
-
+// The layered-map read against the one map read it is built on, taken in turns in one
+// benchmark (see alternation.h): getLayeredMap of a robot with a 2048x2048 explore map (no
+// walls or tracks; points map and home pose refused as unsupported commands) beside getMap
+// of the same map, both through one core platform connected to the fake controller on
+// 127.0.0.1. Goal: the layered map within 1.3x of the map read.
+#include "alternation.h"
 #include "checked.h"
 #include "goal_report.h"
 
@@ -94,41 +95,23 @@ void BM_GetLayeredMap(benchmark::State& state)
     const std::unique_ptr<Robot> robot = connectedRobot(state);
     if (!robot)
         return;
-    for (auto _ : state) {
-        if (!kova_bench::checked(state, "getLayeredMap", [&] {
-                const kova::robot_platforms::objects::LayeredMap map = robot->platform.getLayeredMap();
-                return map.maps().size() == 3;
-            }))
-            break;
-    }
-}
-BENCHMARK(BM_GetLayeredMap)->Unit(benchmark::kMillisecond);
-
-void BM_GetMap(benchmark::State& state)
-{
-    const std::unique_ptr<Robot> robot = connectedRobot(state);
-    if (!robot)
-        return;
     kova::core::Rectangle area;
     if (!kova_bench::checked(state, "getKnownArea", [&] {
             area = robot->platform.getKnownArea(MapTypeBitmapMap, MapKindExploreMap);
             return true;
         }))
         return;
-    for (auto _ : state) {
-        if (!kova_bench::checked(state, "getMap", [&] {
-                return robot->platform.getMap(MapTypeBitmapMap, area, MapKindExploreMap).getMapData().size() == kCells;
-            }))
-            break;
-    }
+    kova_bench::alternate(
+        state, "layered_us", [&] { return robot->platform.getLayeredMap().maps().size() == 3; }, "map_us",
+        [&] { return robot->platform.getMap(MapTypeBitmapMap, area, MapKindExploreMap).getMapData().size() == kCells; });
 }
-BENCHMARK(BM_GetMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetLayeredMap)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
-    goals.atMost("layered_map", "BM_GetLayeredMap", "BM_GetMap", 1.3);
+    goals.atMost("layered_map", {"BM_GetLayeredMap", "layered_us"}, {"BM_GetLayeredMap", "map_us"}, 1.3);
     return goals.run(argc, argv);
 }

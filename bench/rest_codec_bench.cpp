@@ -1,13 +1,15 @@
-// REST reply decoders beside their baselines, in one run: the path decoder on a 2000-point
-// reply beside jsoncpp's own parse of the same body, and the map decoder on a 2048 x 2048
-// map reply beside the map's stream read of the same bytes; every decoded value is checked.
-// Goal: each decoder at most 1.5x its baseline.
+// REST reply decoders beside their baselines, each pair taken in turns in one benchmark
+// (see alternation.h): the path decoder on a 2000-point reply beside jsoncpp's own parse of
+// the same body, and the map decoder on a 2048 x 2048 map reply beside the map's stream
+// read of the same bytes; every decoded value is checked. Goal: each decoder at most 1.5x
+// its baseline.
 #include <kova/features/location_provider/bitmap_map.h>
 #include <kova/json/core_value_converters.h>
 #include <kova/robot_platforms/detail/rest/json_body.h>
 #include <kova/robot_platforms/detail/tessaro_https_client.h>
 #include <kova/system/serialization/buffer_stream_adaptor.h>
 
+#include "alternation.h"
 #include "goal_report.h"
 #include "support/map_like_cells.h"
 
@@ -16,6 +18,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -61,81 +64,70 @@ Bytes mapBody()
     return bytes;
 }
 
-// Decodes the reply in the loop; `whole` checks each decoded value.
+// Decodes the reply as the client does; `whole` checks the decoded value.
 template <class T, class Check>
-void decode(benchmark::State& state, const Bytes& body, Check whole)
+bool decoded(const TessaroHttpsResponse& response, Check whole)
 {
-    const TessaroHttpsResponse response = okResponse(body);
     const TessaroHttpsRequest request;
     bool ok = false;
-    for (auto _ : state) {
-        ok = false;
-        TessaroHttpsClient::onResponse<T>(
-            [&ok, &whole](const boost::system::error_code& code, T value) { ok = !code && whole(value); },
-            boost::system::error_code(), request, response);
-        if (!ok) {
-            state.SkipWithError("the reply did not decode");
-            break;
-        }
-    }
+    TessaroHttpsClient::onResponse<T>(
+        [&ok, &whole](const boost::system::error_code& code, T value) { ok = !code && whole(value); },
+        boost::system::error_code(), request, response);
+    return ok;
 }
 
 void PathDecoder(benchmark::State& state)
 {
-    decode<motion_planner::Path>(state, pathBody(), [](const motion_planner::Path& path) {
-        return path.getPoints().size() == static_cast<std::size_t>(kPathPoints);
-    });
-}
-
-void PathJsonParse(benchmark::State& state)
-{
     const Bytes body = pathBody();
+    const TessaroHttpsResponse response = okResponse(body);
     const char* text = reinterpret_cast<const char*>(body.data());
-    for (auto _ : state) {
-        Json::CharReaderBuilder builder;
-        const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        Json::Value value;
-        std::string errors;
-        if (!reader->parse(text, text + body.size(), &value, &errors)
-            || value["path_points"].size() != static_cast<Json::ArrayIndex>(kPathPoints)) {
-            state.SkipWithError(("path parse: " + errors).c_str());
-            break;
-        }
-    }
+    kova_bench::alternate(
+        state, "decoder_us",
+        [&] {
+            return decoded<motion_planner::Path>(response, [](const motion_planner::Path& path) {
+                return path.getPoints().size() == static_cast<std::size_t>(kPathPoints);
+            });
+        },
+        "parse_us",
+        [&] {
+            Json::CharReaderBuilder builder;
+            const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+            Json::Value value;
+            std::string errors;
+            if (!reader->parse(text, text + body.size(), &value, &errors))
+                throw std::runtime_error("path parse: " + errors);
+            return value["path_points"].size() == static_cast<Json::ArrayIndex>(kPathPoints);
+        });
 }
 
 void MapDecoder(benchmark::State& state)
 {
-    decode<location_provider::Map>(state, mapBody(), [](const location_provider::Map& map) {
-        return map.getMapData().size() == static_cast<std::size_t>(kMapSide) * kMapSide;
-    });
-}
-
-void MapStreamRead(benchmark::State& state)
-{
     Bytes body = mapBody();
-    for (auto _ : state) {
-        location_provider::Map map;
-        BufferStreamAdaptor stream(body);
-        if (!map.readFromStream(stream)
-            || map.getMapData().size() != static_cast<std::size_t>(kMapSide) * kMapSide) {
-            state.SkipWithError("map stream read failed");
-            break;
-        }
-    }
+    const TessaroHttpsResponse response = okResponse(body);
+    const std::size_t cells = static_cast<std::size_t>(kMapSide) * kMapSide;
+    kova_bench::alternate(
+        state, "decoder_us",
+        [&] {
+            return decoded<location_provider::Map>(
+                response, [cells](const location_provider::Map& map) { return map.getMapData().size() == cells; });
+        },
+        "stream_read_us",
+        [&] {
+            location_provider::Map map;
+            BufferStreamAdaptor stream(body);
+            return map.readFromStream(stream) && map.getMapData().size() == cells;
+        });
 }
 
 BENCHMARK(PathDecoder)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PathJsonParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MapDecoder)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MapStreamRead)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
-    goals.atMost("path_decoder", "PathDecoder", "PathJsonParse", 1.5);
-    goals.atMost("map_decoder", "MapDecoder", "MapStreamRead", 1.5);
+    goals.atMost("path_decoder", {"PathDecoder", "decoder_us"}, {"PathDecoder", "parse_us"}, 1.5);
+    goals.atMost("map_decoder", {"MapDecoder", "decoder_us"}, {"MapDecoder", "stream_read_us"}, 1.5);
     return goals.run(argc, argv);
 }
