@@ -1,6 +1,6 @@
 // base64 and RLE on map-like blocks (runs of 0, 127 and 255 with thin walls and noise);
 // each decoder is taken in turns in one benchmark with a memcpy of the same block (see
-// alternation.h), and every output is checked. Goals: base64 decode of 16 MiB within 8x of
+// alternation.h), and every output is checked. Goals: base64 decode of 16 MiB within 6x of
 // the memcpy, RLE decompress within 3x.
 #include <kova/system/util/base64.h>
 #include <kova/system/util/rle.h>
@@ -145,7 +145,7 @@ int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
     goals.atMost("base64_decode_16MiB", {"Base64Decode/16777216", "decode_us"}, {"Base64Decode/16777216", "memcpy_us"},
-                 8.0);
+                 6.0);
     goals.atMost("rle_decompress_16MiB", {"RleDecompress/16777216", "decompress_us"},
                  {"RleDecompress/16777216", "memcpy_us"}, 3.0);
     return goals.run(argc, argv);

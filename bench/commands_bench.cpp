@@ -2,7 +2,7 @@
 // baseline in turns in one benchmark (see alternation.h).
 //
 // GetMapData: "getmapdata" of a 2048 x 2048 bitmap map, the client asking and waiting for
-// the decoded Map, beside the decode of the same reply frame as the connection does it (a
+// the decoded Map, beside the decode of the same reply frame as a jsoncpp user writes it (a
 // reused Json::Reader, then the map reader). Goal: end to end within 1.5x of the decode.
 //
 // FirmwareUpgrade: the call that hands a 16 MB image to the connection (byte block, JSON

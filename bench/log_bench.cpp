@@ -1,8 +1,9 @@
 // Cost of logging: a filtered-out call against an empty call, an enabled file line against
 // writing the same line by hand, each pair taken in turns in one benchmark (see
 // alternation.h), and eight threads sharing one file (an error when a line came out lost or
-// interleaved). Goals: a filtered-out call within 5x of the empty call; an enabled file line
-// (every line checked to be in the file) within 2x of the hand-written one.
+// interleaved). Goals: a filtered-out call within 4x of the empty call as a free function
+// and 5x through a logger; an enabled file line (every line checked to be in the file)
+// within 2x of the hand-written one.
 #include <kova/system/util/file_log_appender.h>
 #include <kova/system/util/log.h>
 #include <kova/system/util/log_manager.h>
@@ -184,7 +185,7 @@ int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
     goals.atMost("filtered_free_call", {"BM_FilteredDebugFree", "filtered_us"}, {"BM_FilteredDebugFree", "empty_us"},
-                 5.0);
+                 4.0);
     goals.atMost("filtered_logger_call", {"BM_FilteredDebugLogger", "filtered_us"},
                  {"BM_FilteredDebugLogger", "empty_us"}, 5.0);
     goals.atMost("enabled_file_line", {"BM_EnabledFileLine", "logger_us"}, {"BM_EnabledFileLine", "by_hand_us"}, 2.0);
