@@ -130,6 +130,24 @@ bool unescape(const char* p, const char* end, std::string& out)
     return true;
 }
 
+// Calls `use` with the text of a string token between its quotes: in place when it has no
+// escapes, else decoded into a temporary. False for a bad escape.
+template <class Use>
+bool withText(const Token& token, Use&& use)
+{
+    const char* begin = token.start + 1;
+    const char* end = token.end - 1;
+    if (!token.escaped) {
+        use(begin, end);
+        return true;
+    }
+    std::string text;
+    if (!unescape(begin, end, text))
+        return false;
+    use(text.data(), text.data() + text.size());
+    return true;
+}
+
 // A number token the integer reading gave up on. An overflow fails and an underflow reads as
 // its nearest value, as the stream reading of doubles has it.
 bool decodeDouble(const Token& token, Json::Value& value)
@@ -359,33 +377,18 @@ private:
 
     bool decodeString(const Token& token, Json::Value& value)
     {
-        const char* begin = token.start + 1;
-        const char* end = token.end - 1;
-        if (!token.escaped) {
-            value = Json::Value(begin, end);
-            return true;
-        }
-        std::string text;
-        if (!unescape(begin, end, text))
-            return false;
-        value = Json::Value(text.data(), text.data() + text.size());
-        return true;
+        return withText(token, [&value](const char* begin, const char* end) { value = Json::Value(begin, end); });
     }
 
     // The member named by a string token, added when new; empty for a bad escape.
     static Json::Value* member(Json::Value& object, const Token& name, bool& nameEmpty)
     {
-        const char* begin = name.start + 1;
-        const char* end = name.end - 1;
-        if (!name.escaped) {
+        Json::Value* slot = nullptr;
+        withText(name, [&](const char* begin, const char* end) {
             nameEmpty = begin == end;
-            return object.demand(begin, end);
-        }
-        std::string text;
-        if (!unescape(begin, end, text))
-            return nullptr;
-        nameEmpty = text.empty();
-        return object.demand(text.data(), text.data() + text.size());
+            slot = object.demand(begin, end);
+        });
+        return slot;
     }
 
     // An empty object closes at once; after a member, "}" closes it only when that member's

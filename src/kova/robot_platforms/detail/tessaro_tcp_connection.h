@@ -75,8 +75,9 @@ public:
     // the I/O thread, whether or not anything else is sent or the link is up (the first
     // request starts the I/O thread). A request past the pending bound, or whose bytes would
     // take those held by the transport past the send bound (kMaxQueuedBytes of the handler),
-    // is completed at once with no_buffer_space, and nothing of it is sent. The completion sees the
-    // request without its arguments: they are dropped once written into the wire bytes.
+    // is completed at once with no_buffer_space, and nothing of it is sent. The completion
+    // sees the request without its arguments: they are dropped once written into the wire
+    // bytes.
     void sendRequest(const TessaroTcpRequestPtr& request, Completion completion);
     void sendRequest(const TessaroTcpRequestPtr& request, std::uint32_t timeoutMs,
                      Completion completion);

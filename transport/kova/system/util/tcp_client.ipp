@@ -354,7 +354,7 @@ void TcpClient<H, N>::writeQueued()
         sending_ = false;
         return;
     }
-    inFlight_.swap(queued_); // both were empty but for the queue
+    inFlight_.swap(queued_); // nothing is in flight here: the whole queue moves in
     sentCount_ = 0;
     lock.unlock();
     writeSome();
