@@ -19,6 +19,7 @@
 #include <kova/robot_platforms/detail/tessaro_https_connection.h>
 
 #include "goal_report.h"
+#include "resident_memory.h"
 #include "support/fake_agent.h"
 #include "support/test_certificates.h"
 
@@ -38,7 +39,6 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -333,25 +333,6 @@ private:
     std::thread thread_;
 };
 
-// A field of /proc/self/status in bytes ("VmRSS", "VmHWM"); 0 when it cannot be read.
-double statusBytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.compare(0, field.size() + 1, field + ":") == 0) {
-            std::istringstream value(line.substr(field.size() + 1));
-            double kilobytes = 0;
-            value >> kilobytes;
-            return kilobytes * 1024;
-        }
-    }
-    return 0;
-}
-
-// Lets the peak resident size start again from the current one.
-bool resetPeak() { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5"); }
-
 void BM_LargeReply(benchmark::State& state)
 {
     StreamingServer server;
@@ -362,16 +343,16 @@ void BM_LargeReply(benchmark::State& state)
     ConnectionFixture fixture(server.url());
     double peakGrowth = 0;
     for (auto _ : state) {
-        if (!resetPeak()) {
+        const double before = kova_bench::resetPeak();
+        if (before == 0) {
             state.SkipWithError("the peak resident size cannot be reset");
             return;
         }
-        const double before = statusBytes("VmRSS");
         if (!fixture.exchange("/tessaro/large", 1, kLargeBody)) {
             state.SkipWithError("the large reply did not come whole");
             return;
         }
-        peakGrowth = std::max(peakGrowth, statusBytes("VmHWM") - before);
+        peakGrowth = std::max(peakGrowth, kova_bench::peakResidentBytes() - before);
     }
     state.counters["peak_growth_bytes"] = peakGrowth;
     state.counters["body_bytes"] = static_cast<double>(kLargeBody);

@@ -9,12 +9,16 @@
 //   1 MiB request for 2 s; the peak.
 // - BM_LargeReply: one framed 200 MiB reply; the peak while it is taken in and handed to
 //   the caller, and the resident memory 1 s after, against before.
+// Each run checks how its requests ended (the flood at the cap, the stalled requests refused
+// or aborted with at least one refused, every slow-reader request completed, the reply read
+// whole) and waits a minute at most; otherwise it ends with an error.
 // Goals: the flood's peak at most 1.2x the receive cap; the stalled and slow peers' peaks
 // at most 1.2x the send bound; the reply's peak at most 3x the reply; 1 s after the reply
 // at most 8 MiB above before it.
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
 
 #include "goal_report.h"
+#include "resident_memory.h"
 #include "support/slow_reader.h"
 
 #include <benchmark/benchmark.h>
@@ -28,8 +32,6 @@
 #include <boost/make_shared.hpp>
 #include <json/value.h>
 
-#include <malloc.h>
-
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -37,7 +39,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <fstream>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -51,38 +53,15 @@ using kova::robot_platforms::detail::TessaroTcpRequest;
 using kova::robot_platforms::detail::TessaroTcpRequestPtr;
 using kova::robot_platforms::detail::TessaroTcpResponse;
 using boost::asio::ip::tcp;
+using kova_bench::peakResidentBytes;
+using kova_bench::resetPeak;
+using kova_bench::residentBytes;
 
 const std::size_t kFloodBytes = std::size_t(300) << 20;
 const int kStalledRequests = 300;
 const std::size_t kMapTextBytes = 1398104; // base64 of 1024 * 1024 cells
 
-// A figure of /proc/self/status in bytes ("VmHWM:", "VmRSS:").
-double statusBytes(const std::string& key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.compare(0, key.size(), key) == 0)
-            return std::stod(line.substr(key.size())) * 1024;
-    }
-    return 0;
-}
-
-// Hands back what earlier runs freed and restarts the kernel's record of the peak resident
-// memory at the current figure, which it returns.
-double resetPeak()
-{
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-    return statusBytes("VmRSS:");
-}
-
-// The peak resident memory since the last resetPeak, in bytes.
-double peakResidentBytes() { return statusBytes("VmHWM:"); }
-
-double residentBytes() { return statusBytes("VmRSS:"); }
-
-// Counts completions and wakes a waiter once `expected` have come.
+// Counts completions by their code and wakes a waiter once `expected` have come.
 class Completions
 {
 public:
@@ -90,22 +69,32 @@ public:
 
     TessaroTcpConnection::Completion completion()
     {
-        return [this](const boost::system::error_code&, const TessaroTcpRequest&, const TessaroTcpResponse&) {
-            add();
+        return [this](const boost::system::error_code& ec, const TessaroTcpRequest&, const TessaroTcpResponse&) {
+            add(ec);
         };
     }
 
-    void add()
+    void add(const boost::system::error_code& ec)
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        ++codes_[ec];
         if (++count_ >= expected_)
             done_.notify_all();
     }
 
-    void wait()
+    // False when they have not all come within a minute.
+    bool wait()
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [this]() { return count_ >= expected_; });
+        return done_.wait_for(lock, std::chrono::minutes(1), [this]() { return count_ >= expected_; });
+    }
+
+    // How many came with `code`.
+    std::size_t count(const boost::system::error_code& code)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = codes_.find(code);
+        return found == codes_.end() ? 0 : found->second;
     }
 
 private:
@@ -113,6 +102,7 @@ private:
     std::condition_variable done_;
     std::size_t expected_;
     std::size_t count_ = 0;
+    std::map<boost::system::error_code, std::size_t> codes_;
 };
 
 // Accepts one connection on 127.0.0.1 and writes `bytes` of 'x' to it, or until the client
@@ -156,9 +146,13 @@ void BM_UndelimitedFlood(benchmark::State& state)
         connection->sendRequest(boost::make_shared<TessaroTcpRequest>("getpose"), failed.completion());
         connection->connect("127.0.0.1", server.port(), TessaroTcpConnection::ConnectCallback());
         connection->startIoThread();
-        failed.wait(); // the receive cap ends the link
+        const bool ended = failed.wait(); // the receive cap ends the link
         connection->disconnect();
         connection->joinIoThread();
+        if (!ended || failed.count(boost::system::errc::make_error_code(boost::system::errc::message_size)) != 1) {
+            state.SkipWithError("the link did not end at the receive cap");
+            return;
+        }
         peak = std::max(peak, peakResidentBytes() - before);
     }
     state.counters["peak_bytes"] = peak;
@@ -187,8 +181,17 @@ void BM_StalledPeer(benchmark::State& state)
         }
         peak = std::max(peak, peakResidentBytes() - before);
         connection->disconnect();
-        all.wait();
+        const bool ended = all.wait();
         connection->joinIoThread();
+        const std::size_t refused = all.count(boost::asio::error::no_buffer_space);
+        if (!ended || refused + all.count(boost::asio::error::operation_aborted) != kStalledRequests) {
+            state.SkipWithError("a request did not end refused or aborted");
+            return;
+        }
+        if (refused == 0) {
+            state.SkipWithError("the send bound was never reached");
+            return;
+        }
     }
     state.counters["peak_bytes"] = peak;
     state.counters["bound_bytes"] = double(TessaroTcpConnectionHandler::kMaxQueuedBytes);
@@ -313,15 +316,15 @@ void BM_LargeReply(benchmark::State& state)
                                     const char* end = nullptr;
                                     read = !ec && response.result().getString(&begin, &end) &&
                                            std::size_t(end - begin) == replyBytes; // read in place
-                                    answered.add();
+                                    answered.add(ec);
                                 });
-        answered.wait();
+        const bool ended = answered.wait();
         peak = peakResidentBytes() - before; // what the reply cost
         std::this_thread::sleep_for(std::chrono::seconds(1)); // idle, the link still up
         after = residentBytes();
         connection->disconnect();
         connection->joinIoThread();
-        if (!read) {
+        if (!ended || !read) {
             state.SkipWithError("the reply did not arrive whole");
             return;
         }
