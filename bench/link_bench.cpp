@@ -5,7 +5,8 @@
 //   client with a blocking raw ping-pong; p50 and p99 of each as counters.
 // - BM_Callers16: 16 callers in rounds that take turns: sharing one client, sharing one raw
 //   socket behind a mutex, and each on a raw socket of its own (a figure, not a goal).
-// - BM_Framing: the framing of 1 MiB and 8 MiB frames fed in 1460-byte and 64 KiB reads.
+// - BM_Framing: the framing of 1 MiB and 8 MiB frames fed in 1460-byte and 64 KiB reads,
+//   each checked to be handled whole.
 // Every round trip checks its outcome; a failure ends the benchmark with an error.
 // Goals: the link's round trip within 1.6x of the raw ping-pong at p50 and 2.2x at p99;
 // 16 callers sharing one client reach at least 2x the rate of 16 sharing one raw socket;
@@ -437,6 +438,11 @@ void BM_Framing(benchmark::State& state)
     for (auto _ : state) {
         for (std::size_t at = 0; at < frame.size(); at += readSize)
             handler.onDataReceived(connection, bytes + at, std::min(readSize, frame.size() - at));
+        // Handled whole: the buffer is back at its initial size.
+        if (handler.bufferCapacity() != TessaroTcpConnectionHandler::kInitialBufferBytes) {
+            state.SkipWithError("a frame was not handled whole");
+            return;
+        }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * frame.size()));
 }

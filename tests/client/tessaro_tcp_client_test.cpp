@@ -275,9 +275,12 @@ TEST(TessaroTcpClientShutDown, FromACompletionAbortsEveryOtherRequestOnce)
         }
         lock.unlock();
         if (!destroy) {
+            bool completed = false; // at once: the link is down
             client->getPose([&](const ErrorCode& code, kova::core::Pose) {
                 EXPECT_EQ(code, boost::asio::error::operation_aborted);
+                completed = true;
             });
+            EXPECT_TRUE(completed);
             client.reset();
         }
     }

@@ -271,7 +271,13 @@ TEST(TcpClient, HeldBytesCountTheWholeBufferUntilItIsWritten)
     ASSERT_TRUE(client->waitFor("connected"));
     const std::size_t size = 64u << 20;
     ASSERT_EQ(client->send(std::vector<std::uint8_t>(size, 'x')), Transport::Queued);
-    std::this_thread::sleep_for(200ms); // the kernel takes what it takes
+    boost::asio::ip::tcp::socket peer(io); // never reads
+    silent.accept(peer);
+    // The write is under way once some of its bytes have reached the peer.
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (peer.available() == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_GT(peer.available(), 0u);
     EXPECT_EQ(client->queuedBytes(), size);
     client->disconnect();
     client->joinIoThread();

@@ -169,7 +169,7 @@ AgentReply& AgentReply::closeMidBody()
 
 AgentReply& AgentReply::thenClose()
 {
-    close_ = true;
+    end_ = End::Close;
     return *this;
 }
 
@@ -195,7 +195,7 @@ std::string AgentReply::bytes() const
     return out + body_.substr(0, cut_ == Cut::MidBody ? body_.size() / 2 : std::string::npos);
 }
 
-AgentReply::End AgentReply::end() const { return cut_ == Cut::None && !close_ ? end_ : End::Close; }
+AgentReply::End AgentReply::end() const { return cut_ == Cut::None ? end_ : End::Close; }
 
 // ---------------------------------------------------------------------------------------
 

@@ -107,7 +107,6 @@ private:
     std::chrono::milliseconds gap_{0};
     std::chrono::milliseconds delay_{0};
     bool held_ = false;
-    bool close_ = false;
     bool endless_ = false;
 };
 

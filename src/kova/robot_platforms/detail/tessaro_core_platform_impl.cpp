@@ -49,17 +49,9 @@ std::vector<core::Feature> TessaroCorePlatformImpl::getFeatures()
 
 void TessaroCorePlatformImpl::connect(const std::string& host, int port, int timeoutMs)
 {
-    try {
-        system::util::invokeAndWait<void>(timeoutMs,
-                                          [client = client, host, port](system::util::CompletionOf<void> done) {
-                                              client->connect(host, port, done);
-                                          });
-    } catch (const RequestTimeOutException&) {
-        // Kept for a connect completion with the request time-out code, which no client sends today.
-        ConnectionTimeOutException timeout("connection timeout");
-        timeout.setLocation(__FILE__, "kova::robot_platforms::detail::TessaroCorePlatformImpl::connect", __LINE__);
-        throw timeout;
-    }
+    system::util::invokeAndWait<void>(timeoutMs, [client = client, host, port](system::util::CompletionOf<void> done) {
+        client->connect(host, port, done);
+    });
 }
 
 void TessaroCorePlatformImpl::disconnect()

@@ -31,8 +31,8 @@ namespace kova { namespace system { namespace util {
 // The handler contract: for every finished transfer the worker calls a new `Handler` as
 //   handler(client, requestId, transferResult, statusCode, statusLine, headerLines, body)
 // with the client as ClientPtr, the transfer's CURLcode, the response code (0 when no
-// response arrived), the status line and header lines of the last complete header block
-// (empty when none completed) and the body, an rvalue the handler may take. A transfer that
+// response arrived), the status line and header lines of the last header block (empty
+// when it did not arrive whole) and the body, an rvalue the handler may take. A transfer that
 // failed arrives like any other; a body past the bound, announced or not, ends its transfer
 // with CURLE_FILESIZE_EXCEEDED, and a failure to keep what arrived (out of memory) with
 // CURLE_WRITE_ERROR. The handler runs on the worker thread with no lock of the client held;
