@@ -5,18 +5,19 @@
 #include <kova/system/util/log_level.h>
 
 #include "support/fake_agent.h"
+#include "support/process_entries.h"
 #include "support/recording_log_appender.h"
 #include "support/stalled_listener.h"
 
 #include <gtest/gtest.h>
-
-#include <dirent.h>
 
 #include <cstdio>
 #include <string>
 #include <thread>
 
 namespace {
+
+using kova_test::openFileCount;
 
 using namespace kova_http_test;
 using kova::robot_platforms::detail::TessaroHttpsClient;
@@ -36,17 +37,6 @@ public:
 
 const char* const kChannel = "kova.robot_platforms.detail.TessaroHttpsConnection";
 const std::size_t kBound = 64 * 1024;
-
-std::size_t openFileCount()
-{
-    std::size_t count = 0;
-    if (DIR* fds = ::opendir("/proc/self/fd")) {
-        while (const dirent* entry = ::readdir(fds))
-            count += entry->d_name[0] != '.';
-        ::closedir(fds);
-    }
-    return count - 1; // the directory's own
-}
 
 // Waits until no more files are open than `count`.
 bool waitForOpenFiles(std::size_t count)

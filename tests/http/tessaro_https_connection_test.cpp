@@ -3,14 +3,13 @@
 #include <kova/system/util/log_level.h>
 
 #include "support/fake_agent.h"
+#include "support/process_entries.h"
 #include "support/recording_log_appender.h"
 #include "support/stalled_listener.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/asio/error.hpp>
-
-#include <dirent.h>
 
 #include <algorithm>
 #include <map>
@@ -19,6 +18,8 @@
 #include <vector>
 
 namespace {
+
+using kova_test::threadCount;
 
 using namespace kova_http_test;
 using kova::robot_platforms::detail::HttpHeaderValue;
@@ -35,17 +36,6 @@ class NumberedConnection : public TessaroHttpsConnection
 public:
     using TessaroHttpsConnection::setNextRequestId;
 };
-
-std::size_t threadCount()
-{
-    std::size_t count = 0;
-    if (DIR* tasks = ::opendir("/proc/self/task")) {
-        while (const dirent* entry = ::readdir(tasks))
-            count += entry->d_name[0] != '.';
-        ::closedir(tasks);
-    }
-    return count;
-}
 
 class TessaroHttpsConnectionTest : public ::testing::Test
 {

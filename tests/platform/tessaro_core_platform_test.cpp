@@ -9,12 +9,12 @@
 #include "support/controller_records.h"
 #include "support/fake_controller.h"
 #include "support/json_text.h"
+#include "support/process_entries.h"
 #include "support/stalled_listener.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -22,6 +22,8 @@
 #include <vector>
 
 namespace {
+
+using kova_test::threadCount;
 
 using kova::robot_platforms::TessaroCorePlatform;
 using kova_test::FakeController;
@@ -126,23 +128,6 @@ TEST(TessaroCorePlatformHandleTest, AnEmptyPlatformServesOnlyTheVersion)
                 << e.what();
         }
     }
-}
-
-// Threads of this process, from /proc/self/task. A thread is started and joined once before
-// the first count: ThreadSanitizer's runtime starts a helper thread of its own beside the
-// process's first thread, which would otherwise count as one the client left behind.
-std::size_t threadCount()
-{
-    static const bool runtimeThreadsStarted = []() {
-        std::thread([]() {}).join();
-        return true;
-    }();
-    (void)runtimeThreadsStarted;
-    std::size_t count = 0;
-    for (auto it = std::filesystem::directory_iterator("/proc/self/task"); it != std::filesystem::directory_iterator();
-         ++it)
-        ++count;
-    return count;
 }
 
 TEST(TessaroCorePlatformConnectTest, NothingListeningIsAConnectionFailure)
