@@ -85,16 +85,19 @@ void GetMapData(benchmark::State& state)
     kova_bench::alternate(
         state, "end_to_end_us",
         [&] {
-            return invokeAndWait<Map>(30000, [&](CompletionOf<Map> done) {
-                       client->getMapData(MapTypeBitmapMap, kova::core::Rectangle(), MapKindExploreMap, done);
-                   }).getMapData().size() == kCellCount;
+            // A named handle: the cells of a temporary one would be copied out.
+            const Map map = invokeAndWait<Map>(30000, [&](CompletionOf<Map> done) {
+                client->getMapData(MapTypeBitmapMap, kova::core::Rectangle(), MapKindExploreMap, done);
+            });
+            return map.getMapData().size() == kCellCount;
         },
         "decode_us",
         [&] {
             Json::Value value;
             if (!reader.parse(frame.data(), frame.data() + frame.size(), value, false))
                 throw std::runtime_error("map text does not parse");
-            return kova::json::fromJson<Map>(value["result"]).getMapData().size() == kCellCount;
+            const Map map = kova::json::fromJson<Map>(value["result"]);
+            return map.getMapData().size() == kCellCount;
         });
     state.counters["frame_bytes"] = static_cast<double>(frame.size());
 }

@@ -4,11 +4,7 @@
 // (each request sent and each reply received), warn and above on standard error.
 #include <kova/robot_platforms/tessaro_core_platform.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
-#include <kova/system/util/console_log_appender.h>
-#include <kova/system/util/log_level.h>
 #include <kova/system/util/log_manager.h>
-
-#include <boost/make_shared.hpp>
 
 #include <chrono>
 #include <cstdlib>
@@ -25,8 +21,7 @@ int main(int argc, char** argv)
     if (arg < argc && std::strcmp(argv[arg], "--log") == 0) {
         ++arg;
         // The library logs nothing until an appender is added.
-        system::util::LogManager::getDefault()->addAppender(
-            boost::make_shared<system::util::ConsoleLogAppender>(system::util::log_level::debug));
+        system::util::LogManager::getDefault()->addConsoleAppender();
     }
     const std::string host = arg < argc ? argv[arg] : "127.0.0.1";
     const int port = arg + 1 < argc ? std::atoi(argv[arg + 1]) : 1445;

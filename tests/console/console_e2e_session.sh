@@ -125,7 +125,8 @@ xdotool key Return
 ends_cleanly "$console" "tuvi after the login failure box"
 
 # 3. The README's steps as scripts/run starts the console and the fake: log in, "向前",
-# "停止运动", then Escape; both are gone after it.
+# "停止运动", then Escape; both are gone after it. This part checks the script's start and
+# end; part 1 checks the motion requests themselves.
 "$root/scripts/start-console" "$build" >"$out/start_console.log" 2>&1 &
 started=$!
 pids+=("$started")
@@ -136,7 +137,6 @@ window_of "错误" >/dev/null && fail "the login of scripts/start-console failed
 main=$(wait_window "Tessaro workshop tuvi")
 click "$main" 1001  # 向前
 click "$main" 1004  # 停止运动
-window_of "错误" >/dev/null && fail "a motion of scripts/start-console failed"
 xdotool windowfocus --sync "$main"
 xdotool key Escape
 ends_cleanly "$started" "scripts/start-console after Escape"

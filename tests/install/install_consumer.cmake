@@ -93,7 +93,10 @@ foreach(kind static shared)
 
   # Each build linked the library of its install.
   foreach(program ${out}/cmake/move_forward ${out}/pkg-config/move_forward)
-    execute_process(COMMAND objdump -p ${program} OUTPUT_VARIABLE dynamic)
+    execute_process(COMMAND objdump -p ${program} OUTPUT_VARIABLE dynamic RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "objdump -p ${program} failed (${rc})")
+    endif()
     set(linked_shared FALSE)
     if(dynamic MATCHES "NEEDED +libkova\\.so\\.")
       set(linked_shared TRUE)
