@@ -6,13 +6,13 @@
 #include <kova/system/util/rle.h>
 
 #include "alternation.h"
+#include "copy_baseline.h"
 #include "goal_report.h"
 #include "support/map_like_cells.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,23 +52,6 @@ void processed(benchmark::State& state, const Bytes& bytes)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
-// The block copied, as the baseline of a decoder.
-struct Copy
-{
-    explicit Copy(const Bytes& cells) : cells(cells), target(cells.size()) {}
-
-    bool operator()()
-    {
-        std::memcpy(target.data(), cells.data(), cells.size());
-        benchmark::DoNotOptimize(target.data());
-        benchmark::ClobberMemory();
-        return true;
-    }
-
-    const Bytes& cells;
-    Bytes target;
-};
-
 void Base64Encode(benchmark::State& state)
 {
     const Bytes& cells = block(state);
@@ -90,7 +73,7 @@ void Base64Decode(benchmark::State& state)
     std::string text;
     encodeBase64(cells.data(), text, cells.size());
     Bytes out;
-    Copy copy(cells);
+    kova_bench::Copy copy(cells);
     kova_bench::alternate(
         state, "decode_us", [&] { return decodeBase64(text, out) && out.size() == cells.size(); }, "memcpy_us", copy);
     if (!state.error_occurred() && (out != cells || copy.target != cells))
@@ -119,7 +102,7 @@ void RleDecompress(benchmark::State& state)
     const Bytes& cells = block(state);
     const Bytes rle = compress(cells);
     Bytes out(cells.size());
-    Copy copy(cells);
+    kova_bench::Copy copy(cells);
     kova_bench::alternate(
         state, "decompress_us",
         [&] {

@@ -18,6 +18,7 @@
 // 2>/dev/null for a readable table.
 #include <kova/robot_platforms/detail/tessaro_https_connection.h>
 
+#include "alternation.h"
 #include "goal_report.h"
 #include "resident_memory.h"
 #include "support/fake_agent.h"
@@ -34,7 +35,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
@@ -56,11 +56,6 @@ using Clock = std::chrono::steady_clock;
 const char* const kAccept = "Accept: application/vnd.quorvik.cloud.version+json";
 const std::string kBody = R"({"x":1.5,"y":2.5,"z":0,"yaw":0.5,"pitch":0,"roll":0})";
 const std::chrono::seconds kPatience(60);
-
-double microseconds(Clock::duration duration)
-{
-    return std::chrono::duration<double, std::micro>(duration).count();
-}
 
 AgentReply poseReply(const AgentRequest& request)
 {
@@ -197,24 +192,9 @@ void BM_SingleGet(benchmark::State& state)
 {
     ConnectionFixture fixture(agent().url());
     EasyGet easy(agent().url() + "/tessaro/pose");
-    Clock::duration connection{0}, plain{0};
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        if (!fixture.exchange("/tessaro/pose")) {
-            state.SkipWithError("a GET through the connection failed");
-            return;
-        }
-        const Clock::time_point middle = Clock::now();
-        if (!easy.perform()) {
-            state.SkipWithError("curl_easy_perform failed");
-            return;
-        }
-        connection += middle - start;
-        plain += Clock::now() - middle;
-    }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["connection_us"] = microseconds(connection) / iterations;
-    state.counters["easy_us"] = microseconds(plain) / iterations;
+    kova_bench::alternate(
+        state, "connection_us", [&] { return fixture.exchange("/tessaro/pose"); }, "easy_us",
+        [&] { return easy.perform(); });
 }
 BENCHMARK(BM_SingleGet)->UseRealTime();
 
@@ -223,26 +203,15 @@ const std::size_t kBatch = 16;
 void BM_Sixteen(benchmark::State& state)
 {
     ConnectionFixture fixture(agent().url());
-    Clock::duration inFlight{0}, inSequence{0};
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        if (!fixture.exchange("/tessaro/work", kBatch)) {
-            state.SkipWithError("a request in flight failed");
-            return;
-        }
-        const Clock::time_point middle = Clock::now();
-        for (std::size_t i = 0; i < kBatch; ++i) {
-            if (!fixture.exchange("/tessaro/work")) {
-                state.SkipWithError("a request in sequence failed");
-                return;
-            }
-        }
-        inFlight += middle - start;
-        inSequence += Clock::now() - middle;
-    }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["in_flight_us"] = microseconds(inFlight) / iterations;
-    state.counters["in_sequence_us"] = microseconds(inSequence) / iterations;
+    const std::string uri = "/tessaro/work";
+    kova_bench::alternate(
+        state, "in_flight_us", [&] { return fixture.exchange(uri, kBatch); }, "in_sequence_us",
+        [&] {
+            for (std::size_t i = 0; i < kBatch; ++i)
+                if (!fixture.exchange(uri))
+                    return false;
+            return true;
+        });
 }
 BENCHMARK(BM_Sixteen)->UseRealTime();
 
@@ -396,13 +365,10 @@ Tls& tls()
 }
 
 // 200 requests at once on a fresh connection verifying against `caFile`; false on a failure.
-bool concurrentHttps(const std::string& caFile, Clock::duration& took)
+bool concurrentHttps(const std::string& caFile)
 {
-    const Clock::time_point start = Clock::now();
     ConnectionFixture fixture(tls().agent->url(), caFile);
-    const bool good = fixture.exchange("/tessaro/pose", kConcurrent);
-    took += Clock::now() - start;
-    return good;
+    return fixture.exchange("/tessaro/pose", kConcurrent);
 }
 
 void BM_ManyHttps(benchmark::State& state)
@@ -411,17 +377,9 @@ void BM_ManyHttps(benchmark::State& state)
         state.SkipWithError("the test certificates or the system bundle are missing");
         return;
     }
-    Clock::duration systemLike{0}, caFile{0};
-    for (auto _ : state) {
-        if (!concurrentHttps(tls().systemLikeBundle, systemLike) ||
-            !concurrentHttps(tls().certificates.caFile(), caFile)) {
-            state.SkipWithError("an HTTPS request failed");
-            return;
-        }
-    }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["system_store_ms"] = microseconds(systemLike) / iterations / 1000;
-    state.counters["ca_file_ms"] = microseconds(caFile) / iterations / 1000;
+    kova_bench::alternate(
+        state, "system_store_us", [] { return concurrentHttps(tls().systemLikeBundle); }, "ca_file_us",
+        [] { return concurrentHttps(tls().certificates.caFile()); });
 }
 BENCHMARK(BM_ManyHttps)->UseRealTime()->Iterations(3);
 
@@ -470,7 +428,7 @@ int main(int argc, char** argv)
     goals.atLeast("in_flight_16", {"BM_Sixteen", "in_sequence_us"}, {"BM_Sixteen", "in_flight_us"}, 5.0);
     goals.atMost("large_reply_peak_rss", {"BM_LargeReply", "peak_growth_bytes"}, {"BM_LargeReply", "body_bytes"},
                  1.3);
-    goals.atMost("https_200_system_store", {"BM_ManyHttps", "system_store_ms"}, {"BM_ManyHttps", "ca_file_ms"},
+    goals.atMost("https_200_system_store", {"BM_ManyHttps", "system_store_us"}, {"BM_ManyHttps", "ca_file_us"},
                  1.5);
     return goals.run(argc, argv);
 }

@@ -54,39 +54,6 @@ __attribute__((noinline)) void emptyFunction(int value)
     benchmark::DoNotOptimize(value);
 }
 
-// A filtered-out call beside the empty call, 1000 calls per turn.
-template <class Call>
-void filteredBesideEmpty(benchmark::State& state, Call call)
-{
-    int i = 0;
-    kova_bench::alternate(
-        state, kova_bench::Turns(1000), "filtered_us",
-        [&] {
-            call(++i);
-            return true;
-        },
-        "empty_us",
-        [&] {
-            emptyFunction(++i);
-            return true;
-        });
-}
-
-void BM_FilteredDebugFree(benchmark::State& state)
-{
-    FileAppenderScope scope("filtered_free.log");
-    filteredBesideEmpty(state, [](int i) { util::debug("bench.filtered", lineFormat, i, lineArgument); });
-}
-BENCHMARK(BM_FilteredDebugFree);
-
-void BM_FilteredDebugLogger(benchmark::State& state)
-{
-    FileAppenderScope scope("filtered_logger.log");
-    util::Logger logger("kova.robot_platforms.detail.TessaroTcpConnection");
-    filteredBesideEmpty(state, [&logger](int i) { logger.debug(lineFormat, i, lineArgument); });
-}
-BENCHMARK(BM_FilteredDebugLogger);
-
 long lineCount(const std::string& path)
 {
     std::ifstream in(path);
@@ -96,6 +63,46 @@ long lineCount(const std::string& path)
         ++lines;
     return lines;
 }
+
+// A filtered-out call beside the empty call, 1000 calls per turn, with a file appender at
+// INFO installed; an error when a line reached its file.
+template <class Call>
+void filteredBesideEmpty(benchmark::State& state, const std::string& file, Call call)
+{
+    std::string path;
+    {
+        FileAppenderScope scope(file);
+        path = scope.path;
+        int i = 0;
+        kova_bench::alternate(
+            state, kova_bench::Turns(1000), "filtered_us",
+            [&] {
+                call(++i);
+                return true;
+            },
+            "empty_us",
+            [&] {
+                emptyFunction(++i);
+                return true;
+            });
+    }
+    if (!state.error_occurred() && lineCount(path) != 0)
+        state.SkipWithError("filtered call: a line reached the file");
+}
+
+void BM_FilteredDebugFree(benchmark::State& state)
+{
+    filteredBesideEmpty(state, "filtered_free.log",
+                        [](int i) { util::debug("bench.filtered", lineFormat, i, lineArgument); });
+}
+BENCHMARK(BM_FilteredDebugFree);
+
+void BM_FilteredDebugLogger(benchmark::State& state)
+{
+    util::Logger logger("kova.robot_platforms.detail.TessaroTcpConnection");
+    filteredBesideEmpty(state, "filtered_logger.log", [&logger](int i) { logger.debug(lineFormat, i, lineArgument); });
+}
+BENCHMARK(BM_FilteredDebugLogger);
 
 // An enabled file line beside the same line formatted and written by hand, flushed like
 // the file appender does; 100 lines per turn. Every logged line is checked to be in the file.

@@ -7,6 +7,7 @@
 #include <kova/system/serialization/buffer_stream_adaptor.h>
 
 #include "alternation.h"
+#include "copy_baseline.h"
 #include "goal_report.h"
 #include "support/json_text.h"
 #include "support/map_like_cells.h"
@@ -14,7 +15,6 @@
 #include <benchmark/benchmark.h>
 #include <json/reader.h>
 
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -45,21 +45,6 @@ void processed(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * mapLikeMap().getMapData().size()));
 }
 
-// The cells copied, as the baseline of a read.
-struct Copy
-{
-    bool operator()()
-    {
-        std::memcpy(target.data(), cells.data(), cells.size());
-        benchmark::DoNotOptimize(target.data());
-        benchmark::ClobberMemory();
-        return true;
-    }
-
-    const Bytes& cells = mapLikeMap().getMapData();
-    Bytes target = Bytes(cells.size());
-};
-
 void StreamWrite(benchmark::State& state)
 {
     BitmapMap map = mapLikeMap();
@@ -86,7 +71,7 @@ void StreamRead(benchmark::State& state)
         return;
     }
     Map last;
-    Copy copy;
+    kova_bench::Copy copy(map.getMapData());
     kova_bench::alternate(
         state, "stream_read_us",
         [&] {
@@ -98,7 +83,7 @@ void StreamRead(benchmark::State& state)
             return true;
         },
         "memcpy_us", copy);
-    if (!state.error_occurred() && (last.getMapData() != map.getMapData() || copy.target != copy.cells))
+    if (!state.error_occurred() && (last.getMapData() != map.getMapData() || copy.target != copy.bytes))
         state.SkipWithError("stream read: wrong cells");
 }
 
@@ -118,7 +103,7 @@ void JsonRead(benchmark::State& state)
     const std::string text = kova_test::compactJson(kova::json::toJson<Map>(map));
     Json::Reader reader;
     Map last;
-    Copy copy;
+    kova_bench::Copy copy(map.getMapData());
     kova_bench::alternate(
         state, "json_read_us",
         [&] {
@@ -129,7 +114,7 @@ void JsonRead(benchmark::State& state)
             return last.getMapData().size() == map.getMapData().size();
         },
         "memcpy_us", copy);
-    if (!state.error_occurred() && (last.getMapData() != map.getMapData() || copy.target != copy.cells))
+    if (!state.error_occurred() && (last.getMapData() != map.getMapData() || copy.target != copy.bytes))
         state.SkipWithError("json read: wrong cells");
     state.counters["text_bytes"] = static_cast<double>(text.size());
 }
