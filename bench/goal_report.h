@@ -21,7 +21,7 @@
 //   int main(int argc, char** argv)
 //   {
 //       kova_bench::GoalReport goals;
-//       goals.atMost("stream_read", "StreamRead", "Memcpy", 4.0);
+//       goals.atMost("stream_read", {"StreamRead", "stream_read_us"}, {"StreamRead", "memcpy_us"}, 3.0);
 //       goals.atMost("p99", {"BM_RoundTrip", "p99_us"}, {"BM_RawPingPong", "p99_us"}, 3.0);
 //       goals.atLeast("callers_16", "BM_RoundTrip", "BM_RoundTrip/threads:16", 4.0);
 //       return goals.run(argc, argv);
