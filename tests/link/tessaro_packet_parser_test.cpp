@@ -4,6 +4,7 @@
 
 #include <json/reader.h>
 
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -15,6 +16,14 @@ using kova::robot_platforms::detail::parsePacket;
 bool parse(const std::string& text, Json::Value& value)
 {
     return parsePacket(text.data(), text.data() + text.size(), value);
+}
+
+std::string repeated(const std::string& piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
 }
 
 // Texts on which a lenient reader may go astray: each must read as Json::Reader reads it.
@@ -62,10 +71,53 @@ TEST(TessaroPacketParser, ReadsAsJsonReaderDoes)
     }
 }
 
+// Strings whose closing quote the reader finds once and keeps across escapes: each reads as
+// Json::Reader reads it, or is refused as it refuses it.
+TEST(TessaroPacketParser, ReadsEscapedStringsAsJsonReaderDoes)
+{
+    const std::string backslashes(4001, '\\');
+    const struct
+    {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"escape right before the closing quote", R"(["abc\n"])"},
+        {"escaped backslash before the closing quote", R"(["abc\\"])"},
+        {"escaped backslash then an escaped quote", R"(["\\\"x"])"},
+        {"escaped quote", R"(["a\"b"])"},
+        {"escaped quote right before the closing quote", R"(["a\""])"},
+        {"escaped quotes only", R"(["\"\"\""])"},
+        {"an escaped quote in the first of two strings", R"(["a\"b","c\n"])"},
+        {"many escapes", "[\"" + repeated("\\n\\t\\/\\u00e9x", 5000) + "\"]"},
+        {"many escapes, then an escaped quote far ahead",
+         "[\"" + repeated("\\n", 5000) + "\\\"" + repeated("\\t", 5000) + "\"]"},
+        {"a quote far ahead after a run of escaped backslashes",
+         "[\"" + backslashes.substr(1) + std::string(3000, 'x') + "\"]"},
+        {"an odd run of backslashes escapes the quote", "[\"" + backslashes + "\"x\"]"},
+        {"an odd run of backslashes escapes the last quote", "[\"" + backslashes + "\"]"},
+        {"cut after escapes", "[\"" + repeated("\\n", 5000)},
+        {"cut after an escaped quote", R"(["a\"b)"},
+        {"cut inside an escape", R"(["a\n\)"},
+        {"cut inside a \\u escape", R"(["a\u00)"},
+        {"escaped strings as names", R"({"a\"b":1,"\\":{"\n":"\""}})"},
+    };
+    for (const auto& c : cases) {
+        Json::Value expected;
+        const bool expectedParsed =
+            Json::Reader().parse(c.text.data(), c.text.data() + c.text.size(), expected, false);
+        Json::Value value;
+        const bool parsed = parse(c.text, value);
+        EXPECT_EQ(parsed, expectedParsed) << c.name;
+        if (parsed && expectedParsed) {
+            EXPECT_EQ(value, expected) << c.name;
+        }
+    }
+}
+
 TEST(TessaroPacketParser, NumbersKeepTheirKinds)
 {
     Json::Value value;
-    ASSERT_TRUE(parse("[5,-5,3000000000,18446744073709551615,-9223372036854775808,1e2]", value));
+    ASSERT_TRUE(parse("[5,-5,3000000000,18446744073709551615,-9223372036854775808,1e2,-0.0]", value));
     EXPECT_EQ(value[0].type(), Json::intValue);
     EXPECT_EQ(value[1].type(), Json::intValue);
     EXPECT_EQ(value[2].type(), Json::uintValue);
@@ -73,9 +125,11 @@ TEST(TessaroPacketParser, NumbersKeepTheirKinds)
     EXPECT_EQ(value[4].asLargestInt(), Json::Value::minLargestInt);
     EXPECT_EQ(value[5].type(), Json::realValue);
     EXPECT_EQ(value[5].asDouble(), 100.0);
+    EXPECT_EQ(value[6].type(), Json::realValue);
+    EXPECT_TRUE(std::signbit(value[6].asDouble()));
 }
 
-// Json::Reader throws past its depth; the parser refuses without deep recursion.
+// Json::Reader throws past its depth; the parser refuses, its recursion bounded by that depth.
 TEST(TessaroPacketParser, RefusesNestingPastItsDepth)
 {
     Json::Value value;

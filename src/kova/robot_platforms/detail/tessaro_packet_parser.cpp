@@ -284,23 +284,31 @@ private:
         return ok;
     }
 
-    // Up to the closing quote; a backslash takes the next character with it.
+    // Up to the closing quote; a backslash takes the next character with it. Each byte is
+    // searched once: the first quote ahead is kept until an escape takes it, and a search
+    // that found none holds for the rest of the text.
     bool readString(bool& escaped)
     {
+        const char* quote = find(current_, end_, '"');
         for (;;) {
-            const char* quote =
-                static_cast<const char*>(std::memchr(current_, '"', static_cast<std::size_t>(end_ - current_)));
-            const char* stop = quote ? quote : end_;
-            const char* backslash =
-                static_cast<const char*>(std::memchr(current_, '\\', static_cast<std::size_t>(stop - current_)));
-            if (!backslash) {
-                current_ = quote ? quote + 1 : end_;
-                return quote != nullptr;
+            const char* backslash = find(current_, quote, '\\');
+            if (backslash == quote) {
+                current_ = quote == end_ ? end_ : quote + 1;
+                return quote != end_;
             }
             escaped = true;
             current_ = backslash + 1;
             next();
+            if (current_ > quote)
+                quote = find(current_, end_, '"');
         }
+    }
+
+    // The first `c` in [from, to), or `to`.
+    static const char* find(const char* from, const char* to, char c)
+    {
+        const void* found = std::memchr(from, c, static_cast<std::size_t>(to - from));
+        return found ? static_cast<const char*>(found) : to;
     }
 
     bool readComment()
