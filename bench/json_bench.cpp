@@ -1,11 +1,12 @@
 // Converters beside what a jsoncpp user writes by hand for the same payload, with jsoncpp
-// used as the connection uses it: one reused Json::Reader to parse, one reused
-// Json::FastWriter to write. Decoding is compared with the parse alone; encoding with the
-// same Json::Value built field by field and written (the hand-built text is checked to be
-// the converter's, and every decode, parse and write is checked). Each pair is taken in
-// turns in one benchmark (see alternation.h), a batch of calls per turn for the small
-// record. Goals: parse and decode within 1.5x of the parse alone; encode and write within
-// 1.3x of the hand-built value written.
+// used as such a user uses it: one reused Json::Reader to parse, one reused
+// Json::FastWriter to write (the connection writes so too; it reads with its own packet
+// parser, measured in packet_parser_bench). Decoding is compared with the parse alone;
+// encoding with the same Json::Value built field by field and written (the hand-built text
+// is checked to be the converter's, and every decode, parse and write is checked). Each
+// pair is taken in turns in one benchmark (see alternation.h), a batch of calls per turn
+// for the small record. Goals: parse and decode within 1.5x of the parse alone; encode and
+// write within 1.3x of the hand-built value written.
 #include <kova/json/motion_planner_converters.h>
 #include <kova/json/system_resource_converters.h>
 #include <kova/robot_platforms/objects/protocol_record_converters.h>
