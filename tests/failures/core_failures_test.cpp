@@ -23,6 +23,9 @@ using kova_test::FakeController;
 using kova_test::FakeReply;
 using kova_test::FakeRequest;
 
+// The status a controller answers a command with that has no result.
+const char kDone[] = R"({"code":0,"codestr":"done"})";
+
 class CoreFailures : public ::testing::Test
 {
 protected:
@@ -69,7 +72,8 @@ TEST_F(CoreFailures, AReplyOfTheWrongKindFailsThatCallAndTheLinkStaysUp)
         const char* reply;
         bool lines; // getLines, else getLocalizationQuality
     } rows[] = {
-        {"lines answered by a status", R"({"code":0,"codestr":"done"})", true},
+        {"lines answered by a status", kDone, true},
+        {"quality answered by a status", kDone, false},
         {"quality as a word", R"("abc")", false},
         {"quality past int", "1e12", false},
         {"quality as an object", R"({"value":80})", false},
@@ -94,6 +98,11 @@ TEST_F(CoreFailures, AReplyOfTheWrongKindFailsThatCallAndTheLinkStaysUp)
         answerAll(Json::Value(80));
         EXPECT_EQ(80, platform.getLocalizationQuality());
     }
+    // A record reads the members it finds: a status is a zero pose.
+    answerAll(kova_test::parseJson(kDone));
+    const kova::core::Pose pose = platform.getPose();
+    EXPECT_EQ(0.0, pose.x());
+    EXPECT_EQ(0.0, pose.yaw());
     EXPECT_EQ(1u, fake.connectionCount());
 }
 
