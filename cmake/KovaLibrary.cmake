@@ -48,11 +48,13 @@ install(FILES ${PROJECT_BINARY_DIR}/kovaConfig.cmake ${PROJECT_BINARY_DIR}/kovaC
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/kova)
 
 # kova.pc for pkg-config, relative to its own folder so that `cmake --install --prefix`
-# may choose the prefix at install time. It names every library the CMake target links.
+# may choose the prefix at install time. It names the libraries the shared library needs
+# (its NEEDED entries); the static archive needs the same ones, and the thread library.
+# Boost's system, locale and date_time parts are header-only here.
 file(RELATIVE_PATH KOVA_PC_PREFIX_FROM_PCFILEDIR /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 string(REGEX REPLACE "/$" "" KOVA_PC_PREFIX_FROM_PCFILEDIR "${KOVA_PC_PREFIX_FROM_PCFILEDIR}")
 set(KOVA_PC_BOOST_LIBS "")
-foreach(component IN ITEMS system thread filesystem locale date_time chrono)
+foreach(component IN ITEMS thread filesystem chrono)
   string(APPEND KOVA_PC_BOOST_LIBS " -lboost_${component}")
 endforeach()
 string(STRIP "${KOVA_PC_BOOST_LIBS}" KOVA_PC_BOOST_LIBS)

@@ -14,6 +14,23 @@
 #include <string>
 #include <thread>
 
+namespace {
+
+const char* statusName(kova::core::ActionStatus status)
+{
+    switch (status) {
+    case kova::core::ActionStatusWaitingForStart: return "WaitingForStart";
+    case kova::core::ActionStatusRunning: return "Running";
+    case kova::core::ActionStatusFinished: return "Finished";
+    case kova::core::ActionStatusPaused: return "Paused";
+    case kova::core::ActionStatusStopped: return "Stopped";
+    case kova::core::ActionStatusError: return "Error";
+    }
+    return "unknown";
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     using namespace kova;
@@ -34,15 +51,16 @@ int main(int argc, char** argv)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             status = action.getStatus();
         }
-        std::cout << "motion " << action.getActionId() << " ended with status " << status << '\n';
+        std::cout << "motion " << action.getActionId() << " ended with status " << statusName(status) << '\n';
         robot.disconnect();
         return status == core::ActionStatusFinished ? 0 : 1;
     } catch (const system::detail::ExceptionBase& e) {
-        // The library's own family: no connection, a time-out, a lost link, a refused command.
+        // The library's own family: no connection or a lost link, a time-out, a refused
+        // command, a reply it cannot read.
         std::cerr << "robot error: " << e.what() << '\n';
         return 1;
     } catch (const std::exception& e) {
-        // Standard exceptions: an invalid argument, an empty handle, a malformed reply value.
+        // Standard exceptions: an invalid argument, an empty handle.
         std::cerr << "error: " << e.what() << '\n';
         return 1;
     }

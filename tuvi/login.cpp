@@ -37,6 +37,6 @@ void CLogin::OnBnClickedOk() {
   } catch (const std::exception&) {
     // Every library exception, a ConnectionFailException or a time-out alike.
     MessageBox(_T("连接机器人失败，请检查网络连接或是IP地址是否正确"), _T("错误"), MB_OK);
-    CDialog::OnCancel();
+    EndDialog(IDABORT);
   }
 }

@@ -1,4 +1,5 @@
 // The login dialog: asks for the controller's IPv4 address and connects the platform.
+// Ends with IDOK once connected, IDCANCEL when left, IDABORT after the failure box.
 #pragma once
 
 #include <functional>

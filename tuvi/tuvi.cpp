@@ -26,15 +26,18 @@ BOOL CtuviApp::InitInstance() {
   auto pShellManager = std::make_unique<CShellManager>();
   SetRegistryKey(_T("Local AppWizard-Generated Applications"));
 
+  m_exitCode = 0;
   CLogin cLogin;
-  if (cLogin.DoModal() != IDOK) {
+  const INT_PTR login = cLogin.DoModal();
+  if (login != IDOK) {
+    m_exitCode = login == IDCANCEL ? 0 : 1;
     pShellManager.reset();
     return FALSE;
   }
 
   CtuviDlg dlg;
   m_pMainWnd = &dlg;
-  dlg.DoModal();
+  m_exitCode = dlg.DoModal() == IDCANCEL ? 0 : 1;
   m_pMainWnd = nullptr;  // the dialog goes with this scope
 
   pShellManager.reset();
@@ -44,5 +47,6 @@ BOOL CtuviApp::InitInstance() {
 int CtuviApp::ExitInstance() {
   moveAction = kova::actions::MoveAction();
   platform = kova::robot_platforms::TessaroCorePlatform();
-  return CWinApp::ExitInstance();
+  const int code = CWinApp::ExitInstance();
+  return code != 0 ? code : m_exitCode;
 }

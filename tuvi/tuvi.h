@@ -13,9 +13,13 @@ class CtuviApp : public CWinApp {
   BOOL InitInstance() override;
   // Releases moveAction and then platform while the library's own globals still stand:
   // the client closes its socket and joins its I/O thread with its loggers alive.
+  // Returns 1 when a dialog ended on an error box (or could not be shown), else 0.
   int ExitInstance() override;
 
   DECLARE_MESSAGE_MAP()
+
+ private:
+  int m_exitCode = 0;
 };
 
 // Constructed in this order, before the framework's entry runs.

@@ -135,7 +135,7 @@ void CtuviDlg::showError(LPCTSTR text, bool close) {
   MessageBox(text, kErrorCaption, MB_OK);
   m_errorBoxOpen = false;
   if (close) {
-    CDialog::OnCancel();
+    EndDialog(IDABORT);
   }
 }
 

@@ -41,8 +41,8 @@ class CtuviDlg : public CDialogEx {
  private:
   // A direction button: moveBy with the direction, its action kept as the current one.
   void moveInDirection(int direction);
-  // Shows an error box; a closing box then ends the dialog. While the box is open the
-  // timer's ticks do nothing, so one failure opens one box.
+  // Shows an error box; a closing box then ends the dialog with IDABORT. While the box is
+  // open the timer's ticks do nothing, so one failure opens one box.
   void showError(LPCTSTR text, bool close);
 
   bool m_errorBoxOpen = false;

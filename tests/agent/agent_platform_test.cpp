@@ -14,6 +14,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -255,6 +256,64 @@ TEST(AgentPlatformConnection, TwoPlatformsAreIndependent)
     EXPECT_TRUE(first.requests().empty());
     EXPECT_EQ(1u, second.requests().size());
     two.disconnect();
+}
+
+// A 404: every operation that starts a motion throws, as the yes/no and map reads do, for
+// the agent started nothing; the other JSON reads give their default value.
+TEST(AgentPlatformNotFound, MotionYesNoAndMapOperationsThrowOtherReadsGiveTheirDefault)
+{
+    namespace mp = kova::features::motion_planner;
+    namespace lp = kova::features::location_provider;
+    using kova::core::Location;
+    using kova::core::Rotation;
+    FakeAgent agent;
+    agent.respond([](const AgentRequest&) { return AgentReply::status("HTTP/1.1 404 Not Found"); });
+    const TessaroAgentPlatform platform = TessaroAgentPlatform::connect("127.0.0.1", agent.port());
+    const std::vector<Location> points{Location(1, 2, 0)};
+    const mp::MoveOptions options;
+    const struct
+    {
+        const char* name;
+        std::function<void()> call;
+        const char* target;
+    } throwing[] = {
+        {"moveTo points", [&] { platform.moveTo(points, false, true); }, "motionplanner/movetoaction"},
+        {"moveTo point", [&] { platform.moveTo(points[0], true, false); }, "motionplanner/movetoaction"},
+        {"moveTo points, options", [&] { platform.moveTo(points, options, 0.5f); }, "motionplanner/movetoaction"},
+        {"moveTo point, options", [&] { platform.moveTo(points[0], options, 0.5f); }, "motionplanner/movetoaction"},
+        {"moveBy", [&] { platform.moveBy(kova::core::Direction(0)); }, "motionplanner/movebyaction"},
+        {"moveBy, options", [&] { platform.moveBy(kova::core::Direction(1), options); }, "motionplanner/movebyaction"},
+        {"moveBy theta", [&] { platform.moveBy(0.5f, options); }, "motionplanner/movebyaction"},
+        {"rotateTo", [&] { platform.rotateTo(Rotation(1, 0, 0)); }, "motionplanner/rotatetoaction"},
+        {"rotateTo, options", [&] { platform.rotateTo(Rotation(1, 0, 0), options); }, "motionplanner/rotatetoaction"},
+        {"rotate", [&] { platform.rotate(Rotation(1, 0, 0)); }, "motionplanner/rotateaction"},
+        {"rotate, options", [&] { platform.rotate(Rotation(1, 0, 0), options); }, "motionplanner/rotateaction"},
+        {"recoverLocalization",
+         [&] { platform.recoverLocalization(kova::core::Rectangle(0, 0, 1, 1), mp::RecoverLocalizationOptions()); },
+         "motionplanner/localizationrecoveryaction"},
+        {"startSweep", [&] { platform.startSweep(); }, "motionplanner/sweepaction"},
+        {"sweepSpot", [&] { platform.sweepSpot(points[0]); }, "motionplanner/sweepspot"},
+        {"goHome", [&] { platform.goHome(); }, "motionplanner/gohomeaction"},
+        {"getBatteryIsCharging", [&] { platform.getBatteryIsCharging(); }, "systemresource/charging"},
+        {"setPose", [&] { platform.setPose(kova::core::Pose()); }, "locationprovider/pose"},
+        {"getMap",
+         [&] { platform.getMap(lp::MapTypeBitmapMap, kova::core::Rectangle(0, 0, 1, 1), lp::MapKindExploreMap); },
+         "locationprovider/map"},
+    };
+    for (const auto& operation : throwing) {
+        SCOPED_TRACE(operation.name);
+        const std::size_t before = agent.requests().size();
+        EXPECT_THROW(operation.call(), kova::robot_platforms::HttpNotFoundException);
+        const std::vector<AgentRequest> requests = agent.requests();
+        ASSERT_EQ(before + 1, requests.size());
+        EXPECT_EQ(std::string("/tessaro/") + operation.target, requests.back().target);
+    }
+    EXPECT_EQ(0, platform.getBatteryPercentage());
+    EXPECT_TRUE(platform.getLines(kova::features::artifact_provider::ArtifactUsageVirtualWall).empty());
+    EXPECT_EQ(0.0, platform.getPose().x());
+    EXPECT_TRUE(platform.getCurrentAction().isEmpty());
+    EXPECT_EQ(4u + sizeof(throwing) / sizeof(throwing[0]), agent.requests().size());
+    platform.disconnect();
 }
 
 TEST(AgentPlatformImpl, ListsSixFeaturesTheLastOneTheStatisticsProvider)

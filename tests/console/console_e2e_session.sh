@@ -68,13 +68,35 @@ login() {
   xdotool type --delay 50 "$1"
   xdotool key Return
 }
-# ends_cleanly <pid> <what>: the process ends within 10 s with status 0.
-ends_cleanly() {
+# ends_with <pid> <what> <0|failure>: the process ends within 10 s, with status 0 or with
+# a failure's non-zero status.
+ends_with() {
   wait_for 10 "end of $2" gone "$1"
   local status=0
   wait "$1" || status=$?
-  [ "$status" -eq 0 ] || fail "$2 ended with status $status"
+  if [ "$3" = 0 ]; then
+    [ "$status" -eq 0 ] || fail "$2 ended with status $status"
+  else
+    [ "$status" -ne 0 ] || fail "$2 ended with status 0"
+  fi
 }
+# refused_before_build <what> <env...>: scripts/run ends at once with status 1, saying why,
+# before it installs or builds anything (dpkg-query and cmake stand in for both here).
+refused_before_build() {
+  local what=$1 status=0
+  shift
+  env "$@" PATH="$stubs:$PATH" "$root/scripts/run" >"$out/run_refused.log" 2>&1 || status=$?
+  [ "$status" -eq 1 ] || fail "scripts/run with $what ended with status $status"
+  grep -q "$what" "$out/run_refused.log" || fail "scripts/run did not say \"$what\""
+  [ ! -e "$stubs/called" ] || fail "scripts/run with $what ran $(cat "$stubs/called") first"
+}
+stubs=$out/stubs
+mkdir -p "$stubs"
+rm -f "$stubs/called"
+for tool in dpkg-query cmake; do
+  printf '#!/bin/sh\necho %s >>"%s/called"\nexit 1\n' "$tool" "$stubs" >"$stubs/$tool"
+  chmod +x "$stubs/$tool"
+done
 
 # 1. Drive the fake robot: forward, its status polled, stop, then the link closes.
 fifo=$out/fake.stdin
@@ -86,6 +108,8 @@ fake=$!
 pids+=("$fake")
 wait_for 30 "fake controller listening" grep -q listening "$out/fake.log"
 touch "$requests"
+refused_before_build "port 1445 is busy"
+refused_before_build "no display" -u DISPLAY -u WAYLAND_DISPLAY
 
 "$tuvi" >"$out/tuvi_drive.log" 2>&1 &
 console=$!
@@ -109,7 +133,7 @@ box=$(wait_window "错误")
 import -window root "$out/connection_box.png"
 xdotool windowfocus --sync "$box"
 xdotool key Return
-ends_cleanly "$console" "tuvi after the connection box"
+ends_with "$console" "tuvi after the connection box" failure
 kill "$fake"
 wait "$fake" || fail "the fake controller ended with an error"
 
@@ -122,7 +146,7 @@ box=$(wait_window "错误")
 window_of "Tessaro workshop tuvi" >/dev/null && fail "the main dialog opened without a connection"
 xdotool windowfocus --sync "$box"
 xdotool key Return
-ends_cleanly "$console" "tuvi after the login failure box"
+ends_with "$console" "tuvi after the login failure box" failure
 
 # 3. The README's steps as scripts/run starts the console and the fake: log in, "向前",
 # "停止运动", then Escape; both are gone after it. This part checks the script's start and
@@ -139,7 +163,17 @@ click "$main" 1001  # 向前
 click "$main" 1004  # 停止运动
 xdotool windowfocus --sync "$main"
 xdotool key Escape
-ends_cleanly "$started" "scripts/start-console after Escape"
+ends_with "$started" "scripts/start-console after Escape" 0
 [ -z "$(ss -Hltn 'sport = :1445')" ] || fail "the fake controller still listens after the console ended"
+
+# 4. scripts/start-console hands on the console's failure: a refused login, then its box.
+"$root/scripts/start-console" "$build" --no-fake >"$out/start_console.log" 2>&1 &
+started=$!
+pids+=("$started")
+login "127.0.0.2"
+box=$(wait_window "错误")
+xdotool windowfocus --sync "$box"
+xdotool key Return
+ends_with "$started" "scripts/start-console after the login failure box" failure
 
 echo "console_e2e: passed; screenshots in $out"

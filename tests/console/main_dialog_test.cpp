@@ -93,7 +93,8 @@ TEST_F(MainDialogTest, HandlersSendTheirRequestAndAnswerEachFailureWithItsBox) {
     });
     driver.pressEscape();
 
-    EXPECT_EQ(run(), IDCANCEL);
+    // A closing box ends the dialog as a failure; Escape ends it as a normal quit.
+    EXPECT_EQ(run(), c.staysOpen ? IDCANCEL : IDABORT);
     EXPECT_TRUE(driver.errors().empty());
     const auto requests = requestsOf(c.command);
     ASSERT_EQ(requests.size(), requestsBefore + 1);
@@ -219,7 +220,7 @@ TEST_F(MainDialogTest, OneFailureOpensOneBoxAndNoTickFollowsIt) {
         requestsAtBox = fake_.requests().size();
       })
       .answer();
-  EXPECT_EQ(run(), IDCANCEL);
+  EXPECT_EQ(run(), IDABORT);
   EXPECT_TRUE(driver.errors().empty());
   ASSERT_EQ(driver.messageBoxes().size(), 1u);
   EXPECT_EQ(driver.messageBoxes()[0].text, u8"连接异常，程序关闭");
@@ -245,7 +246,7 @@ TEST_F(MainDialogTest, ExitButtonDisconnectsAndAClosingBoxDoesNot) {
     HeadlessDriver driver;
     answerWithCode("moveby", "unsupported_command");
     driver.click(IDC_BUTTON_FORWARD).answer();
-    EXPECT_EQ(run(), IDCANCEL);
+    EXPECT_EQ(run(), IDABORT);
     ASSERT_EQ(driver.messageBoxes().size(), 1u);
     // Still connected: the next request goes through.
     EXPECT_FALSE(platform.moveBy(kova::core::Direction(0)).isEmpty());

@@ -22,3 +22,5 @@ printf '%s\n' "$output"
 [ "$status" -eq 0 ] || exit "$status"
 grep -q '^\[kova\.robot_platforms\..*\] \[DBUG\] Sending request: ' <<<"$output" ||
   { echo "run_example: --log printed no request" >&2; exit 1; }
+grep -q '^motion [0-9][0-9]* ended with status Finished$' <<<"$output" ||
+  { echo "run_example: no line \"motion <id> ended with status Finished\"" >&2; exit 1; }

@@ -51,6 +51,12 @@ Outcome decodeMap(const rest::Reply& reply)
     return Outcome{decoded.code, "map " + std::to_string(dimension.x()) + "x" + std::to_string(dimension.y())};
 }
 
+Outcome decodeStarted(const rest::Reply& reply)
+{
+    const rest::Decoded<objects::MoveActionInfo> decoded = rest::decodeStartedAction(reply);
+    return Outcome{decoded.code, compactJson(rest::toJson(decoded.value))};
+}
+
 Outcome decodeVoid(const rest::Reply& reply)
 {
     return Outcome{rest::decodeVoidReply(reply), ""};
@@ -59,6 +65,7 @@ Outcome decodeVoid(const rest::Reply& reply)
 const Decoder boolean = &decodeBool;
 const Decoder map = &decodeMap;
 const Decoder none = &decodeVoid;
+const Decoder startedAction = &decodeStarted;
 const Decoder location = &decodeJson<kova::core::Location>;
 const Decoder lines = &decodeJson<std::vector<kova::core::Line>>;
 const Decoder actionStatus = &decodeJson<kova::core::ActionStatus>;
@@ -86,6 +93,8 @@ const error_code serverError = tessaro::make_error_code(tessaro::http_internal_s
 const error_code notFound = tessaro::make_error_code(tessaro::http_not_found);
 
 const std::string zeroLocation = R"({"x":0.0,"y":0.0})";
+const std::string kStartedAction = R"({"action_name":"MoveAction","action_type":1,"id":42,"timestamp":0})";
+const std::string noAction = R"({"action_name":"","action_type":0,"id":0,"timestamp":0})";
 const std::string defaultTask =
     R"({"enabled":false,"id":0,"maxWorkMinute":0,"repeat":0,"startDate":"0000-00-00T00:00:00Z","task":""})";
 
@@ -155,6 +164,11 @@ TEST(ReplyDecoding, TurnsStatusAndBodyIntoCodeAndResult)
         {boolean, true, 404, "true", notFound, "false"},
         {map, true, 404, mapBytes, notFound, "no map"},
         {none, true, 404, "", notFound, ""},
+        // The action a motion operation started: a JSON result, but a 404 fails.
+        {startedAction, true, 404, kStartedAction, notFound, noAction},
+        {startedAction, true, 200, kStartedAction, ok, kStartedAction},
+        {startedAction, true, 200, "[]", unreadable, noAction},
+        {startedAction, true, 500, kStartedAction, serverError, noAction},
         // Error statuses; their bodies are not read.
         {boolean, true, 400, "true", tessaro::make_error_code(tessaro::http_bad_request), "false"},
         {location, true, 401, "{}", tessaro::make_error_code(tessaro::http_unauthorized), zeroLocation},

@@ -40,6 +40,7 @@ using HDC = tuvi::framework::DeviceContext*;
 // Dialog results and standard command identifiers.
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
+constexpr int IDABORT = 3;
 constexpr int IDC_STATIC = -1;
 constexpr UINT ID_HELP = 57670;
 

@@ -82,12 +82,12 @@ void TessaroHttpsClient::moveLines(ArtifactUsage usage, const std::vector<core::
 
 void TessaroHttpsClient::startSweep(Completion<objects::MoveActionInfo> completion)
 {
-    sendRequest<objects::MoveActionInfo>("POST", "motionplanner/sweepaction", Json::Value(), completion);
+    sendMotionRequest("POST", "motionplanner/sweepaction", Json::Value(), completion);
 }
 
 void TessaroHttpsClient::goHome(Completion<objects::MoveActionInfo> completion)
 {
-    sendRequest<objects::MoveActionInfo>("PUT", "motionplanner/gohomeaction", Json::Value(), completion);
+    sendMotionRequest("PUT", "motionplanner/gohomeaction", Json::Value(), completion);
 }
 
 void TessaroHttpsClient::getSensors(Completion<std::vector<ImpactSensorInfo>> completion)

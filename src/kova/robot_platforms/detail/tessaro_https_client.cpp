@@ -94,6 +94,16 @@ void TessaroHttpsClient::sendRequest(const std::string& method, const std::strin
                              });
 }
 
+void TessaroHttpsClient::sendMotionRequest(const std::string& method, const std::string& path,
+                                           const Json::Value& body, Completion<objects::MoveActionInfo> handler)
+{
+    send(buildRequest(method, path, body), [handler](const boost::system::error_code& ec, const TessaroHttpsRequest&,
+                                                     const TessaroHttpsResponse& response) {
+        rest::Decoded<objects::MoveActionInfo> decoded = rest::decodeStartedAction(replyOf(ec, response));
+        handler(decoded.code, std::move(decoded.value));
+    });
+}
+
 void TessaroHttpsClient::send(const TessaroHttpsRequestPtr& request, TessaroHttpsConnection::Completion completion)
 {
     if (connected_)

@@ -31,7 +31,8 @@ namespace kova { namespace robot_platforms { namespace detail {
 // (or at once on the caller's thread for a request the connection fails before sending).
 // Request: method as given, URI "/tessaro/" + path, the one header "Accept", and the body
 // written by rest::writeBody (none for null, [] and {}) whatever the method. Reply: the
-// codes of rest/reply_decoding.h.
+// codes of rest/reply_decoding.h. The operations that start a motion and answer its action
+// call sendMotionRequest instead, for which a 404 fails.
 //
 // Every operation of the asynchronous client interface is an override that builds its body
 // and path and calls one sendRequest; connect and disconnect are the plain forms.
@@ -250,6 +251,9 @@ protected:
     // The map upload: the package's stream form as body, answered by the bool decoder.
     void sendRequest(const std::string& method, const std::string& path, const MapPackage& body,
                      Completion<bool> handler);
+    // An operation that starts a motion, answered by rest::decodeStartedAction (a 404 fails).
+    void sendMotionRequest(const std::string& method, const std::string& path, const Json::Value& body,
+                           Completion<objects::MoveActionInfo> handler);
 
     // What the decoders read of a response: completed only when the transfer succeeded and
     // a whole header block came (its status line recorded).

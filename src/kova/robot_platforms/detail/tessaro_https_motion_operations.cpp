@@ -91,13 +91,13 @@ void TessaroHttpsClient::sweepSpot(const core::Location& location, Completion<Mo
 {
     Json::Value body;
     body["point"] = json::toJson(location);
-    sendRequest<MoveActionInfo>("POST", "motionplanner/sweepspot", body, completion);
+    sendMotionRequest("POST", "motionplanner/sweepspot", body, completion);
 }
 
 void TessaroHttpsClient::moveTo(const std::vector<core::Location>& points, const MoveOptions& options, float yaw,
         Completion<MoveActionInfo> completion)
 {
-    sendRequest<MoveActionInfo>("POST", "motionplanner/movetoaction", moveToBody(points, options, yaw), completion);
+    sendMotionRequest("POST", "motionplanner/movetoaction", moveToBody(points, options, yaw), completion);
 }
 
 void TessaroHttpsClient::moveBy(const core::Direction& direction, const MoveOptions& options,
@@ -106,7 +106,7 @@ void TessaroHttpsClient::moveBy(const core::Direction& direction, const MoveOpti
     Json::Value body;
     body["direction"] = json::toJson(direction);
     body["options"] = json::toJson(options);
-    sendRequest<MoveActionInfo>("PUT", "motionplanner/movebyaction", body, completion);
+    sendMotionRequest("PUT", "motionplanner/movebyaction", body, completion);
 }
 
 void TessaroHttpsClient::moveBy(float theta, const MoveOptions& options, Completion<MoveActionInfo> completion)
@@ -114,19 +114,19 @@ void TessaroHttpsClient::moveBy(float theta, const MoveOptions& options, Complet
     Json::Value body;
     body["options"] = json::toJson(options);
     body["theta"] = json::toJson(theta);
-    sendRequest<MoveActionInfo>("PUT", "motionplanner/movebyaction", body, completion);
+    sendMotionRequest("PUT", "motionplanner/movebyaction", body, completion);
 }
 
 void TessaroHttpsClient::rotateTo(const core::Rotation& rotation, const MoveOptions& options,
         Completion<MoveActionInfo> completion)
 {
-    sendRequest<MoveActionInfo>("PUT", "motionplanner/rotatetoaction", rotationBody(rotation, options), completion);
+    sendMotionRequest("PUT", "motionplanner/rotatetoaction", rotationBody(rotation, options), completion);
 }
 
 void TessaroHttpsClient::rotate(const core::Rotation& rotation, const MoveOptions& options,
         Completion<MoveActionInfo> completion)
 {
-    sendRequest<MoveActionInfo>("POST", "motionplanner/rotateaction", rotationBody(rotation, options), completion);
+    sendMotionRequest("POST", "motionplanner/rotateaction", rotationBody(rotation, options), completion);
 }
 
 void TessaroHttpsClient::recoverLocalization(const core::Rectangle& area,
@@ -135,7 +135,7 @@ void TessaroHttpsClient::recoverLocalization(const core::Rectangle& area,
     Json::Value body;
     body["area"] = json::toJson(area);
     body["options"] = json::toJson(options);
-    sendRequest<MoveActionInfo>("POST", "motionplanner/localizationrecoveryaction", body, completion);
+    sendMotionRequest("POST", "motionplanner/localizationrecoveryaction", body, completion);
 }
 
 void TessaroHttpsClient::cancelAction(const unsigned int& id, VoidCompletion completion)

@@ -67,6 +67,14 @@ Decoded<Map> decodeReply<Map>(const Reply& reply)
     return Decoded<Map>{boost::system::error_code(), result};
 }
 
+Decoded<objects::MoveActionInfo> decodeStartedAction(const Reply& reply)
+{
+    const ReplyStatus status = replyStatus(reply, false);
+    if (!status.decodeBody)
+        return Decoded<objects::MoveActionInfo>{status.code};
+    return decodeJsonBody<objects::MoveActionInfo>(*reply.body);
+}
+
 boost::system::error_code decodeVoidReply(const Reply& reply)
 {
     return replyStatus(reply, false).code;

@@ -8,7 +8,8 @@
 //     final status lies outside 200-299 and 400 up (an interim or a redirect: none is
 //     followed);
 //   400, 401, 403, 404 and 504 for those statuses and 500 for every other from 400 up; the
-//     body of an error reply is not read. JSON results take a 404 as success with T();
+//     body of an error reply is not read. JSON results take a 404 as success with T(), but
+//     for the action a motion operation starts (decodeStartedAction);
 //   9 for a 2xx body that is not JSON (an empty one included);
 //   22 of the generic category for a body that T's reader cannot read.
 // With every error the result is a fresh T().
@@ -17,6 +18,7 @@
 #include <kova/robot_platforms/detail/rest/json_body.h>
 #include <kova/robot_platforms/detail/rest/rest_converters.h>
 #include <kova/robot_platforms/detail/tessaro_response_decoding.h>
+#include <kova/robot_platforms/objects/move_action_info.h>
 #include <kova/robot_platforms/tessaro/tessaro_error_category.h>
 
 #include <boost/system/error_code.hpp>
@@ -86,6 +88,10 @@ Decoded<bool> decodeReply<bool>(const Reply& reply);
 // The map's stream form over the body bytes; 404 fails.
 template <>
 Decoded<features::location_provider::Map> decodeReply<features::location_provider::Map>(const Reply& reply);
+
+// The action a motion operation started, read as the JSON results are, but a 404 fails as
+// for bool: no action was started.
+Decoded<objects::MoveActionInfo> decodeStartedAction(const Reply& reply);
 
 // Operations without a result: the statuses as for bool; the body is not read.
 boost::system::error_code decodeVoidReply(const Reply& reply);
