@@ -171,7 +171,7 @@ void FirmwareUpgrade(benchmark::State& state)
         command["command"] = "startfwupgrade";
         command["request_id"] = requestId++;
         std::string text = writer.write(command);
-        text += "\r\n\r\n";
+        text += kova::robot_platforms::detail::TessaroTcpConnectionHandler::kDelimiter;
         benchmark::DoNotOptimize(text.data());
         return text.size() > bytes.size();
     };

@@ -50,7 +50,7 @@ using kova::robot_platforms::detail::TessaroTcpConnectionHandler;
 using boost::asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
-const std::string kDelimiter = "\r\n\r\n";
+const std::string kDelimiter = TessaroTcpConnectionHandler::kDelimiter;
 const std::string kIdKey = "\"request_id\":";
 // The reply to every request, around the request's identifier.
 const std::string kReplyHead = "{" + kIdKey;

@@ -7,18 +7,21 @@
 //   each (a 1024x1024 map in base64); the peak while they are queued.
 // - BM_SlowReader: a peer that reads about 50 MiB/s while a caller retries every refused
 //   1 MiB request for 2 s; the peak.
-// - BM_LargeReply: one framed 200 MiB reply; the peak while it is taken in and handed to
-//   the caller, and the resident memory 1 s after, against before.
+// - BM_LargeReply: one framed 200 MiB reply to TessaroTcpClient::sendRequest<Json::Value>,
+//   read in place by the completion; the peak while it is taken in and handed to the
+//   caller, and the resident memory 1 s after, against before.
 // Each run checks how its requests ended (the flood at the cap, the stalled requests refused
 // or aborted with at least one refused, every slow-reader request completed, the reply read
 // whole) and waits a minute at most; otherwise it ends with an error.
 // Goals: the flood's peak at most 1.2x the receive cap; the stalled and slow peers' peaks
-// at most 1.2x the send bound; the reply's peak at most 3x the reply; 1 s after the reply
-// at most 8 MiB above before it.
+// at most 1.2x the send bound; the reply's peak at most 2.3x the reply; 1 s after the
+// reply at most 8 MiB above before it.
+#include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
 
 #include "goal_report.h"
 #include "resident_memory.h"
+#include "support/one_peer_server.h"
 #include "support/slow_reader.h"
 
 #include <benchmark/benchmark.h>
@@ -31,8 +34,6 @@
 #include <boost/asio/write.hpp>
 #include <boost/make_shared.hpp>
 #include <json/value.h>
-
-#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
@@ -47,6 +48,7 @@
 
 namespace {
 
+using kova::robot_platforms::detail::TessaroTcpClient;
 using kova::robot_platforms::detail::TessaroTcpConnection;
 using kova::robot_platforms::detail::TessaroTcpConnectionHandler;
 using kova::robot_platforms::detail::TessaroTcpRequest;
@@ -105,42 +107,23 @@ private:
     std::map<boost::system::error_code, std::size_t> codes_;
 };
 
-// Accepts one connection on 127.0.0.1 and writes `bytes` of 'x' to it, or until the client
-// closes it.
-class FloodServer
+// Writes `bytes` of 'x' to the peer, or until the client closes it.
+kova_test::OnePeerServer::Serve flood(std::size_t bytes)
 {
-public:
-    explicit FloodServer(std::size_t bytes) : thread_([this, bytes]() { serve(bytes); }) {}
-    ~FloodServer()
-    {
-        ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
-        thread_.join();
-    }
-
-    unsigned short port() const { return acceptor_.local_endpoint().port(); }
-
-private:
-    void serve(std::size_t bytes)
-    {
+    return [bytes](tcp::socket& peer) {
         boost::system::error_code ec;
-        tcp::socket peer(io_);
-        acceptor_.accept(peer, ec);
         const std::vector<char> chunk(1 << 20, 'x');
         for (std::size_t sent = 0; !ec && sent < bytes; sent += chunk.size())
             boost::asio::write(peer, boost::asio::buffer(chunk), ec);
-    }
-
-    boost::asio::io_context io_;
-    tcp::acceptor acceptor_{io_, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0)};
-    std::thread thread_;
-};
+    };
+}
 
 void BM_UndelimitedFlood(benchmark::State& state)
 {
     double peak = 0;
     for (auto _ : state) {
         const double before = resetPeak();
-        FloodServer server(kFloodBytes);
+        kova_test::OnePeerServer server(flood(kFloodBytes));
         auto connection = boost::make_shared<TessaroTcpConnection>();
         Completions failed(1);
         connection->sendRequest(boost::make_shared<TessaroTcpRequest>("getpose"), failed.completion());
@@ -251,29 +234,16 @@ void BM_SlowReader(benchmark::State& state)
 }
 BENCHMARK(BM_SlowReader)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Accepts one connection on 127.0.0.1, reads one request frame and answers it with one
-// framed reply whose result is a string of `bytes` 'a'; then waits for the client to close.
-class LargeReplyServer
+// Reads one request frame from the peer and answers it with one framed reply whose result
+// is a string of `bytes` 'a'; then waits for the client to close. What it writes from is
+// made at once, before the client measures.
+kova_test::OnePeerServer::Serve largeReply(std::size_t bytes)
 {
-public:
-    explicit LargeReplyServer(std::size_t bytes) : thread_([this, bytes]() { serve(bytes); }) {}
-    ~LargeReplyServer()
-    {
-        ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
-        thread_.join();
-    }
-
-    unsigned short port() const { return acceptor_.local_endpoint().port(); }
-
-private:
-    void serve(std::size_t bytes)
-    {
-        const std::vector<char> chunk(1 << 20, 'a'); // before the client measures
+    const std::string delimiter = TessaroTcpConnectionHandler::kDelimiter;
+    return [bytes, delimiter, chunk = std::vector<char>(1 << 20, 'a')](tcp::socket& peer) {
         boost::system::error_code ec;
-        tcp::socket peer(io_);
-        acceptor_.accept(peer, ec);
         boost::asio::streambuf in;
-        const std::size_t n = boost::asio::read_until(peer, in, "\r\n\r\n", ec);
+        const std::size_t n = boost::asio::read_until(peer, in, delimiter, ec);
         if (ec)
             return;
         const std::string frame(boost::asio::buffers_begin(in.data()), boost::asio::buffers_begin(in.data()) + n);
@@ -284,16 +254,12 @@ private:
         boost::asio::write(peer, boost::asio::buffer(head), ec);
         for (std::size_t sent = 0; !ec && sent < bytes; sent += chunk.size())
             boost::asio::write(peer, boost::asio::buffer(chunk.data(), std::min(chunk.size(), bytes - sent)), ec);
-        boost::asio::write(peer, boost::asio::buffer(std::string("\"}\r\n\r\n")), ec);
+        boost::asio::write(peer, boost::asio::buffer("\"}" + delimiter), ec);
         std::vector<char> rest(4096);
         while (!ec)
             peer.read_some(boost::asio::buffer(rest), ec);
-    }
-
-    boost::asio::io_context io_;
-    tcp::acceptor acceptor_{io_, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0)};
-    std::thread thread_;
-};
+    };
+}
 
 void BM_LargeReply(benchmark::State& state)
 {
@@ -302,28 +268,25 @@ void BM_LargeReply(benchmark::State& state)
     double before = 0;
     double after = 0;
     for (auto _ : state) {
-        LargeReplyServer server(replyBytes);
-        auto connection = boost::make_shared<TessaroTcpConnection>();
+        kova_test::OnePeerServer server(largeReply(replyBytes));
+        TessaroTcpClient client;
         Completions answered(1);
-        connection->connect("127.0.0.1", server.port(), TessaroTcpConnection::ConnectCallback());
-        connection->startIoThread();
+        client.connect("127.0.0.1", server.port(), [](const boost::system::error_code&) {});
         before = resetPeak();
         bool read = false;
-        connection->sendRequest(boost::make_shared<TessaroTcpRequest>("getdata"),
-                                [&](const boost::system::error_code& ec, const TessaroTcpRequest&,
-                                    const TessaroTcpResponse& response) {
-                                    const char* begin = nullptr;
-                                    const char* end = nullptr;
-                                    read = !ec && response.result().getString(&begin, &end) &&
-                                           std::size_t(end - begin) == replyBytes; // read in place
-                                    answered.add(ec);
-                                });
+        client.sendRequest<Json::Value>("getdata", Json::Value(),
+                                        [&](const boost::system::error_code& ec, const Json::Value& result) {
+                                            const char* begin = nullptr;
+                                            const char* end = nullptr;
+                                            read = !ec && result.getString(&begin, &end) &&
+                                                   std::size_t(end - begin) == replyBytes; // read in place
+                                            answered.add(ec);
+                                        });
         const bool ended = answered.wait();
         peak = peakResidentBytes() - before; // what the reply cost
         std::this_thread::sleep_for(std::chrono::seconds(1)); // idle, the link still up
         after = residentBytes();
-        connection->disconnect();
-        connection->joinIoThread();
+        client.disconnect();
         if (!ended || !read) {
             state.SkipWithError("the reply did not arrive whole");
             return;
@@ -344,7 +307,7 @@ int main(int argc, char** argv)
     goals.atMost("flood_peak", {"BM_UndelimitedFlood", "peak_bytes"}, {"BM_UndelimitedFlood", "cap_bytes"}, 1.2);
     goals.atMost("stalled_queued", {"BM_StalledPeer", "peak_bytes"}, {"BM_StalledPeer", "bound_bytes"}, 1.2);
     goals.atMost("slow_reader_peak", {"BM_SlowReader", "peak_bytes"}, {"BM_SlowReader", "bound_bytes"}, 1.2);
-    goals.atMost("reply_peak", {"BM_LargeReply", "peak_bytes"}, {"BM_LargeReply", "reply_bytes"}, 3.0);
+    goals.atMost("reply_peak", {"BM_LargeReply", "peak_bytes"}, {"BM_LargeReply", "reply_bytes"}, 2.3);
     goals.atMost("reply_idle", {"BM_LargeReply", "idle_bytes"}, {"BM_LargeReply", "before_plus_8mib_bytes"},
                  1.0);
     return goals.run(argc, argv);

@@ -32,14 +32,10 @@ using kova::features::location_provider::MapTypeBitmapMap;
 using kova::robot_platforms::TessaroCorePlatform;
 using kova_test::FakeReply;
 using kova_test::FakeRequest;
+using kova_test::responseFrameAround;
 
 const int kSide = 2048;
 const std::size_t kCells = static_cast<std::size_t>(kSide) * kSide;
-
-std::string frame(std::uint32_t requestId, const std::string& resultText)
-{
-    return "{\"request_id\":" + std::to_string(requestId) + ",\"result\":" + resultText + "}\r\n\r\n";
-}
 
 // The fake robot and a platform connected to it. Replies are written from texts made once,
 // so the fake's side costs the same in both benchmarks.
@@ -66,12 +62,13 @@ private:
     {
         const std::string unsupported = "{\"code\":0,\"codestr\":\"unsupported_command\"}";
         if (request.command == "getknownarea")
-            return FakeReply::raw(frame(request.requestId, areaText_));
+            return FakeReply::raw(responseFrameAround(request.requestId, areaText_));
         if (request.command == "getmapdata")
-            return FakeReply::raw(frame(request.requestId, request.args["type"].asInt() == 0 ? mapText_ : unsupported));
+            return FakeReply::raw(
+                responseFrameAround(request.requestId, request.args["type"].asInt() == 0 ? mapText_ : unsupported));
         if (request.command == "getwalls" || request.command == "getlines")
-            return FakeReply::raw(frame(request.requestId, linesText_));
-        return FakeReply::raw(frame(request.requestId, unsupported));
+            return FakeReply::raw(responseFrameAround(request.requestId, linesText_));
+        return FakeReply::raw(responseFrameAround(request.requestId, unsupported));
     }
 
     std::string mapText_;

@@ -27,7 +27,7 @@ void decodeAs(const Json::Value& result)
     int calls = 0;
     const boost::function<void(const boost::system::error_code&, T)> handler =
         [&calls](const boost::system::error_code&, T) { ++calls; };
-    detail::decodeResult<T>(handler, detail::TessaroTcpConnection::statusOf(result), result);
+    detail::decodeResult<T>(handler, detail::TessaroTcpConnection::statusOf(result), Json::Value(result));
     check(calls == 1);
 }
 
@@ -36,7 +36,7 @@ void decodeVoid(const Json::Value& result)
     int calls = 0;
     const boost::function<void(const boost::system::error_code&)> handler =
         [&calls](const boost::system::error_code&) { ++calls; };
-    detail::decodeResult(handler, detail::TessaroTcpConnection::statusOf(result), result);
+    detail::decodeResult(handler, detail::TessaroTcpConnection::statusOf(result), Json::Value(result));
     check(calls == 1);
 }
 

@@ -134,7 +134,7 @@ TEST(ResponseDecodingTest, Records)
                 lines.code = c;
                 lines.value = v;
             },
-            error_code(), block);
+            error_code(), std::move(block));
         EXPECT_EQ(1, lines.calls);
         EXPECT_EQ(size == 41 ? 22 : 0, lines.code.value()) << size;
         EXPECT_EQ(size == 41 ? 0u : 2u, lines.value.size()) << size;
@@ -152,6 +152,50 @@ TEST(ResponseDecodingTest, JsonValuePassesUnchanged)
 {
     for (const char* text : {R"("s")", "12", "[1,2]", R"({"a":{"b":null}})", "null"})
         EXPECT_EQ(parse(text), decode<Json::Value>(text).value) << text;
+}
+
+// Whether the result given to the decoder was released by the time the handler ran.
+template <class T>
+bool releasedBeforeHandler(const std::string& resultText)
+{
+    Json::Value result = parse(resultText);
+    bool released = false;
+    decodeResult<T>([&](const error_code& c, T) { released = !c && result.isNull(); }, error_code(),
+                    std::move(result));
+    return released;
+}
+
+// The decoder takes the result over: a JSON value reaches the handler in the buffers the
+// parser made, and no result is still held beside the value the handler gets.
+TEST(ResponseDecodingTest, ResultIsTakenOverNotCopied)
+{
+    Json::Value text = parse(R"("the reply's text")");
+    const char* parsed = nullptr;
+    const char* parsedEnd = nullptr;
+    ASSERT_TRUE(text.getString(&parsed, &parsedEnd));
+    const char* seen = nullptr;
+    decodeResult<Json::Value>(
+        [&seen](const error_code&, Json::Value v) {
+            const char* end = nullptr;
+            v.getString(&seen, &end);
+        },
+        error_code(), std::move(text));
+    EXPECT_EQ(static_cast<const void*>(parsed), static_cast<const void*>(seen));
+
+    Json::Value object = parse(R"({"a":[1,2]})");
+    const Json::Value* member = &object["a"];
+    const Json::Value* seenMember = nullptr;
+    decodeResult<Json::Value>([&seenMember](const error_code&, Json::Value v) { seenMember = &v["a"]; },
+                              error_code(), std::move(object));
+    EXPECT_EQ(member, seenMember);
+
+    EXPECT_TRUE(releasedBeforeHandler<Json::Value>(R"("abc")"));
+    EXPECT_TRUE(releasedBeforeHandler<std::string>(R"("abc")"));
+    EXPECT_TRUE(releasedBeforeHandler<bool>(R"({"code":1})"));
+    EXPECT_TRUE((releasedBeforeHandler<std::map<int, kova::features::impact_sensor::ImpactSensorValue>>(
+        R"({"3":{"time":9,"value":0.5}})")));
+    EXPECT_TRUE(releasedBeforeHandler<kova::features::system_resource::PowerStatus>(
+        R"({"isCharging":true,"batteryPercentage":5})"));
 }
 
 TEST(ResponseDecodingTest, ErrorWinsOverACompleteResult)

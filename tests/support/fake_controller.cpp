@@ -2,6 +2,8 @@
 
 #include "support/loopback_server.h"
 
+#include <kova/robot_platforms/detail/tessaro_tcp_connection_handler.h>
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
@@ -22,7 +24,7 @@ using boost::asio::ip::tcp;
 
 namespace {
 
-const std::string kDelimiter = "\r\n\r\n";
+const std::string kDelimiter = kova::robot_platforms::detail::TessaroTcpConnectionHandler::kDelimiter;
 
 std::string compact(const Json::Value& value)
 {
@@ -87,9 +89,9 @@ FakeRequest parseRequest(const char* begin, const char* end)
     return request;
 }
 
-// The compact text of {"request_id","result"} around the compact text of the result: members
-// in name order, written the same alone as nested.
-std::string frameAround(std::uint32_t requestId, const std::string& resultText)
+} // namespace
+
+std::string responseFrameAround(std::uint32_t requestId, const std::string& resultText)
 {
     static const char kHead[] = "{\"request_id\":";
     static const char kMiddle[] = ",\"result\":";
@@ -100,11 +102,9 @@ std::string frameAround(std::uint32_t requestId, const std::string& resultText)
     return frame;
 }
 
-} // namespace
-
 std::string responseFrame(std::uint32_t requestId, const Json::Value& result)
 {
-    return frameAround(requestId, compact(result));
+    return responseFrameAround(requestId, compact(result));
 }
 
 FakeReply FakeReply::result(const Json::Value& result)
@@ -171,7 +171,7 @@ std::string FakeReply::bytesFor(std::uint32_t requestId) const
         return std::string();
     if (!isResult_)
         return raw_;
-    return frameAround(hasRequestId_ ? requestId_ : requestId, resultText_);
+    return responseFrameAround(hasRequestId_ ? requestId_ : requestId, resultText_);
 }
 
 // ---------------------------------------------------------------------------------------

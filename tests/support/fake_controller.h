@@ -122,7 +122,10 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The frame of a response: compact JSON of {"request_id","result"} and "\r\n\r\n".
+// The frame of a response: compact JSON of {"request_id","result"} and the packet delimiter.
 std::string responseFrame(std::uint32_t requestId, const Json::Value& result);
+// The same around the compact text of the result: members in name order, written the same
+// alone as nested.
+std::string responseFrameAround(std::uint32_t requestId, const std::string& resultText);
 
 } // namespace kova_test

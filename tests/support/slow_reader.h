@@ -1,12 +1,10 @@
 #pragma once
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
+#include "support/one_peer_server.h"
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <thread>
 
 namespace kova_test {
 
@@ -18,18 +16,11 @@ class SlowReader
 {
 public:
     SlowReader(std::size_t chunkBytes, std::chrono::milliseconds pause, std::size_t receiveBufferBytes = 0);
-    ~SlowReader();
-    SlowReader(const SlowReader&) = delete;
-    SlowReader& operator=(const SlowReader&) = delete;
 
-    std::uint16_t port() const { return acceptor_.local_endpoint().port(); }
+    std::uint16_t port() const { return server_.port(); }
 
 private:
-    void serve(std::size_t chunkBytes, std::chrono::milliseconds pause, std::size_t receiveBufferBytes);
-
-    boost::asio::io_context io_;
-    boost::asio::ip::tcp::acceptor acceptor_;
-    std::thread thread_;
+    OnePeerServer server_;
 };
 
 } // namespace kova_test

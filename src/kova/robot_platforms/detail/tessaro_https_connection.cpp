@@ -1,12 +1,10 @@
 #include <kova/robot_platforms/detail/tessaro_https_connection.h>
 
 #include <kova/robot_platforms/detail/logged_call.h>
-#include <kova/robot_platforms/detail/tessaro_tcp_connection_handler.h>
 #include <kova/robot_platforms/tessaro/tessaro_error_category.h>
 #include <kova/system/detail/library_globals.h>
 
 #include <boost/asio/error.hpp>
-#include <boost/chrono.hpp>
 
 #include <utility>
 
@@ -14,25 +12,11 @@ namespace kova { namespace robot_platforms { namespace detail {
 
 namespace {
 
-boost::chrono::steady_clock::rep clockSeed()
-{
-    return boost::chrono::steady_clock::now().time_since_epoch().count();
-}
-
 system::util::Logger& logger() { return system::detail::tessaroHttpsConnectionLogger; }
-
-static_assert(system::util::HttpsClientLimits::kMaxBodyBytes == TessaroTcpConnectionHandler::kMaxAccumulatedBytes,
-              "a reply body is bounded as the controller link's receive buffer");
 
 } // namespace
 
-TessaroHttpsConnection::TessaroHttpsConnection()
-    : identifiers_(static_cast<std::uint32_t>(clockSeed())),
-      nextId_(static_cast<std::uint32_t>(identifiers_()) << 16),
-      table_(11),
-      port_(0)
-{
-}
+TessaroHttpsConnection::TessaroHttpsConnection() : table_(11), port_(0) {}
 
 TessaroHttpsConnection::~TessaroHttpsConnection()
 {
@@ -58,7 +42,7 @@ void TessaroHttpsConnection::sendRequest(const TessaroHttpsRequestPtr& request, 
     boost::system::error_code failure;
     {
         boost::mutex::scoped_lock lock(mutex_);
-        const std::uint32_t id = takeIdentifier();
+        const std::uint32_t id = identifiers_.take(table_);
         context.requestId = id;
         Table::iterator entry = table_.emplace(id, context).first;
         const SendResult sent =
@@ -73,18 +57,10 @@ void TessaroHttpsConnection::sendRequest(const TessaroHttpsRequestPtr& request, 
     complete(context, failure, TessaroHttpsResponse());
 }
 
-std::uint32_t TessaroHttpsConnection::takeIdentifier()
-{
-    // Skips identifiers still pending after the counter wrapped.
-    while (table_.count(nextId_))
-        ++nextId_;
-    return nextId_++;
-}
-
 void TessaroHttpsConnection::setNextRequestId(std::uint32_t requestId)
 {
     boost::mutex::scoped_lock lock(mutex_);
-    nextId_ = requestId;
+    identifiers_.restartAt(requestId);
 }
 
 std::string TessaroHttpsConnection::requestUrl(const std::string& host, int port, const std::string& uri)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <kova/robot_platforms/detail/request_identifiers.h>
 #include <kova/robot_platforms/detail/tessaro_https_connection_handler.h>
 #include <kova/robot_platforms/detail/tessaro_https_request.h>
 #include <kova/robot_platforms/detail/tessaro_https_response.h>
 
 #include <boost/function.hpp>
-#include <boost/random/mersenne_twister.hpp>
 #include <boost/system/error_code.hpp>
 #include <boost/thread/mutex.hpp>
 #include <boost/unordered_map.hpp>
@@ -89,8 +89,6 @@ protected:
 private:
     typedef boost::unordered_map<std::uint32_t, RequestContext> Table;
 
-    // The next identifier that is not pending (mutex held).
-    std::uint32_t takeIdentifier();
     static void fillResponse(TessaroHttpsResponse& response, CURLcode transferResult, long statusCode,
                              const std::string& statusLine, const std::vector<std::string>& headerLines,
                              Bytes&& body);
@@ -98,8 +96,7 @@ private:
                          const TessaroHttpsResponse& response);
 
     boost::mutex mutex_;
-    boost::random::mt19937 identifiers_;
-    std::uint32_t nextId_;
+    RequestIdentifiers identifiers_;
     Table table_;
     std::string host_;
     int port_;

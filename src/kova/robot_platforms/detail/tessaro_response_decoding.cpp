@@ -2,21 +2,25 @@
 
 #include <kova/json/json_reading.h>
 
+#include <utility>
+
 namespace kova { namespace robot_platforms { namespace detail {
 
 template <>
-bool readResult<bool>(const Json::Value& result)
+bool readResult<bool>(Json::Value&& result)
 {
-    return json::readInt(json::member(result, "code")) != 0;
+    const Json::Value taken(std::move(result));
+    return json::readInt(json::member(taken, "code")) != 0;
 }
 
 template <>
 std::map<int, features::impact_sensor::ImpactSensorValue>
-readResult<std::map<int, features::impact_sensor::ImpactSensorValue>>(const Json::Value& result)
+readResult<std::map<int, features::impact_sensor::ImpactSensorValue>>(Json::Value&& result)
 {
-    if (!result.isNull() && !result.isObject())
+    const Json::Value taken(std::move(result));
+    if (!taken.isNull() && !taken.isObject())
         throw json::JsonTypeError("sensor values are not a JSON object");
-    return json::fromJson<std::map<int, features::impact_sensor::ImpactSensorValue>>(result);
+    return json::fromJson<std::map<int, features::impact_sensor::ImpactSensorValue>>(taken);
 }
 
 }}} // namespace kova::robot_platforms::detail

@@ -20,18 +20,27 @@
 
 namespace kova { namespace robot_platforms { namespace detail {
 
-// Reads the "result" of a controller reply as the result type T of a client operation.
-// Every type reads through its JSON converter, except those specialised below. Throws an
-// exception derived from std::exception when the result cannot be read as T.
+// Reads the "result" of a controller reply as the result type T of a client operation,
+// taking the result over: it is released before this returns, and a JSON value result is
+// moved, not copied. Every type reads through its JSON converter, except those specialised
+// below. Throws an exception derived from std::exception when the result cannot be read as T.
 template <class T>
-T readResult(const Json::Value& result)
+T readResult(Json::Value&& result)
 {
-    return json::fromJson<T>(result);
+    const Json::Value taken(std::move(result));
+    return json::fromJson<T>(taken);
+}
+
+// The result itself.
+template <>
+inline Json::Value readResult<Json::Value>(Json::Value&& result)
+{
+    return std::move(result);
 }
 
 // The member "code" of the result as a signed 32-bit integer, non-zero meaning true.
 template <>
-bool readResult<bool>(const Json::Value& result);
+bool readResult<bool>(Json::Value&& result);
 
 // The code of a reply whose result cannot be decoded: invalid argument, generic category.
 inline boost::system::error_code decodingFailure()
@@ -41,10 +50,12 @@ inline boost::system::error_code decodingFailure()
 
 // Calls `handler` exactly once: with (code, T()) when the request failed, with
 // (decodingFailure(), T()) when its result cannot be read, else with (code, the value).
-// An exception of the handler itself passes out and never leads to a second call.
+// A result that is read is taken over and released before the handler runs; the value
+// moves on to the handler. An exception of the handler itself passes out and never leads
+// to a second call.
 template <class T>
 void decodeResult(const boost::function<void(const boost::system::error_code&, T)>& handler,
-                  const boost::system::error_code& code, const Json::Value& result)
+                  const boost::system::error_code& code, Json::Value&& result)
 {
     if (code.value() != 0) {
         handler(code, T());
@@ -52,7 +63,7 @@ void decodeResult(const boost::function<void(const boost::system::error_code&, T
     }
     T value = T();
     try {
-        value = readResult<T>(result);
+        value = readResult<T>(std::move(result));
     } catch (const std::exception&) {
         handler(decodingFailure(), T());
         return;
@@ -62,7 +73,7 @@ void decodeResult(const boost::function<void(const boost::system::error_code&, T
 
 // Operations without a result: the code alone; the result is not read.
 inline void decodeResult(const boost::function<void(const boost::system::error_code&)>& handler,
-                         const boost::system::error_code& code, const Json::Value& /*result*/)
+                         const boost::system::error_code& code, Json::Value&& /*result*/)
 {
     handler(code);
 }
@@ -71,6 +82,6 @@ inline void decodeResult(const boost::function<void(const boost::system::error_c
 // that is not an object is a decoding failure, not an empty map.
 template <>
 std::map<int, features::impact_sensor::ImpactSensorValue>
-readResult<std::map<int, features::impact_sensor::ImpactSensorValue>>(const Json::Value& result);
+readResult<std::map<int, features::impact_sensor::ImpactSensorValue>>(Json::Value&& result);
 
 }}} // namespace kova::robot_platforms::detail

@@ -6,7 +6,6 @@
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
 #include <kova/robot_platforms/tessaro/tessaro_error_category.h>
 
-#include <boost/bind/bind.hpp>
 #include <boost/function.hpp>
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
@@ -193,9 +192,6 @@ public:
             const Json::Value& data, VoidCompletion completion) override;
 
 private:
-    template <class T>
-    static void onResponse(typename CompletionFor<T>::type handler, const boost::system::error_code& code,
-                           const TessaroTcpRequest& request, const TessaroTcpResponse& response);
 
     // Sends a built command, its arguments moved on.
     template <class T>
@@ -222,18 +218,14 @@ template <class T>
 void TessaroTcpClient::sendRequest(const std::string& command, Json::Value args,
                                    typename CompletionFor<T>::type handler)
 {
-    using namespace boost::placeholders;
     requireHandler(handler);
     const boost::shared_ptr<TessaroTcpRequest> request = boost::make_shared<TessaroTcpRequest>(command);
     request->args().swap(args);
-    connection_->sendRequest(request, boost::bind(&TessaroTcpClient::onResponse<T>, handler, _1, _2, _3));
-}
-
-template <class T>
-void TessaroTcpClient::onResponse(typename CompletionFor<T>::type handler, const boost::system::error_code& code,
-                                  const TessaroTcpRequest& /*request*/, const TessaroTcpResponse& response)
-{
-    decodeResult(handler, code, response.result());
+    // The result moves from the response through the decoder to the handler.
+    connection_->sendRequest(request, [handler](const boost::system::error_code& code, const TessaroTcpRequest&,
+                                                TessaroTcpResponse&& response) {
+        decodeResult(handler, code, std::move(response.result()));
+    });
 }
 
 template <class T>

@@ -9,7 +9,6 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/make_shared.hpp>
-#include <boost/random/mersenne_twister.hpp>
 #include <boost/pointer_cast.hpp>
 #include <boost/weak_ptr.hpp>
 #include <json/writer.h>
@@ -22,8 +21,6 @@
 namespace kova { namespace robot_platforms { namespace detail {
 
 namespace {
-
-const char kDelimiter[] = "\r\n\r\n";
 
 boost::system::error_code codeOfStatusWord(const std::string& word)
 {
@@ -78,7 +75,8 @@ std::vector<std::uint8_t> requestHead(const TessaroTcpRequest& request)
     const std::string quoted = plainCommand ? std::string() : compact(Json::Value(command));
     std::vector<std::uint8_t> bytes;
     bytes.reserve(sizeof(kArgs) + (args.empty() ? sizeof(kNull) : args.size()) + sizeof(kCommand) +
-                  command.size() + quoted.size() + 2 + sizeof(kRequestId) + 16 + sizeof(kDelimiter));
+                  command.size() + quoted.size() + 2 + sizeof(kRequestId) + 16 +
+                  TessaroTcpConnectionHandler::kDelimiterSize);
     append(bytes, kArgs, sizeof(kArgs) - 1);
     if (args.empty())
         append(bytes, kNull, sizeof(kNull) - 1);
@@ -105,14 +103,6 @@ TessaroTcpRequestPtr withoutArgs(const TessaroTcpRequestPtr& request)
     return boost::make_shared<TessaroTcpRequest>(request->command());
 }
 
-// The first identifier of a connection: a pseudo-random multiple of 65536, seeded by the clock.
-std::uint32_t seededStart()
-{
-    const boost::chrono::steady_clock::rep now = boost::chrono::steady_clock::now().time_since_epoch().count();
-    boost::random::mt19937 generator(static_cast<std::uint32_t>(now));
-    return static_cast<std::uint32_t>(generator()) << 16;
-}
-
 // The response of an envelope, as fromJson reads it, but with a stand-in for the result,
 // which is lent to a local while the envelope is read so that it is not copied. `result`
 // points to the envelope's result, when it has one, for the caller to move.
@@ -133,10 +123,10 @@ TessaroTcpResponsePtr decodeEnvelope(Json::Value& value, Json::Value*& result)
 
 } // namespace
 
-TessaroTcpConnection::TessaroTcpConnection() : TessaroTcpConnection(seededStart()) {}
+TessaroTcpConnection::TessaroTcpConnection() : TessaroTcpConnection(RequestIdentifiers::seededStart()) {}
 
 TessaroTcpConnection::TessaroTcpConnection(std::uint32_t firstIdentifier)
-    : nextId_(firstIdentifier),
+    : identifiers_(firstIdentifier),
       earliestDeadline_(boost::chrono::steady_clock::time_point::max()),
       connectStarted_(false),
       state_(Connecting),
@@ -150,9 +140,8 @@ TessaroTcpConnection::TessaroTcpConnection(std::uint32_t firstIdentifier)
 TessaroTcpConnection::~TessaroTcpConnection()
 {
     // No lock: nothing else refers to the connection any more.
-    const TessaroTcpResponse none;
     for (const Table::value_type& entry : pending_)
-        complete(entry.second, boost::asio::error::operation_aborted, none);
+        complete(entry.second, boost::asio::error::operation_aborted, TessaroTcpResponse());
 }
 
 void TessaroTcpConnection::connect(const std::string& host, int port, ConnectCallback callback)
@@ -230,7 +219,7 @@ void TessaroTcpConnection::enter(RequestContext&& context, Bytes&& head)
         if (state_ != Failed && pending_.size() >= pendingBound_) {
             failure = boost::asio::error::no_buffer_space;
         } else if (state_ != Failed) {
-            id = takeIdentifier();
+            id = identifiers_.take(pending_);
             context.requestId = id;
             earliest = context.deadline < earliestDeadline_;
             earliestDeadline_ = std::min(earliestDeadline_, context.deadline);
@@ -311,9 +300,8 @@ void TessaroTcpConnection::handleExpiry(const boost::system::error_code& ec)
     std::sort(expired.begin(), expired.end(), [](const RequestContext& a, const RequestContext& b) {
         return a.deadline < b.deadline;
     });
-    const TessaroTcpResponse none;
     for (const RequestContext& old : expired)
-        complete(old, make_error_code(tessaro::connection_timeout), none);
+        complete(old, make_error_code(tessaro::connection_timeout), TessaroTcpResponse());
     armExpiry();
 }
 
@@ -346,14 +334,6 @@ void TessaroTcpConnection::takeExpired(boost::chrono::steady_clock::time_point n
     }
 }
 
-std::uint32_t TessaroTcpConnection::takeIdentifier()
-{
-    // Skips identifiers still pending after the counter wrapped.
-    while (pending_.count(nextId_))
-        ++nextId_;
-    return nextId_++;
-}
-
 TessaroTcpTransport::SendResult TessaroTcpConnection::send(std::uint32_t requestId, Bytes&& head)
 {
     static const char kTail[] = "}\n";
@@ -365,7 +345,8 @@ TessaroTcpTransport::SendResult TessaroTcpConnection::send(std::uint32_t request
         const std::string text(head.begin(), head.end());
         tessaroTcpConnectionLogger().debug("Sending request: %s", text.c_str());
     }
-    head.insert(head.end(), kDelimiter, kDelimiter + sizeof(kDelimiter) - 1);
+    const char* const delimiter = TessaroTcpConnectionHandler::kDelimiter;
+    head.insert(head.end(), delimiter, delimiter + TessaroTcpConnectionHandler::kDelimiterSize);
     // A send refused by a failed link leaves the request to the failAll that follows.
     return TessaroTcpTransport::send(std::move(head));
 }
@@ -428,9 +409,8 @@ TessaroTcpConnection::Table TessaroTcpConnection::markFailed(const boost::system
 
 void TessaroTcpConnection::completeAll(const Table& failed, const boost::system::error_code& ec)
 {
-    const TessaroTcpResponse none;
     for (const Table::value_type& entry : failed)
-        complete(entry.second, ec, none);
+        complete(entry.second, ec, TessaroTcpResponse());
 }
 
 void TessaroTcpConnection::onResponse(Json::Value&& value)
@@ -458,7 +438,7 @@ void TessaroTcpConnection::onResponse(Json::Value&& value)
     }
     response->result().swap(*result);
     context.response = response;
-    complete(context, statusOf(response->result()), *response);
+    complete(context, statusOf(response->result()), std::move(*response));
 }
 
 boost::system::error_code TessaroTcpConnection::statusOf(const Json::Value& result)
@@ -484,11 +464,11 @@ void TessaroTcpConnection::report(const ConnectCallback& callback, const boost::
 }
 
 void TessaroTcpConnection::complete(const RequestContext& context, const boost::system::error_code& ec,
-                                    const TessaroTcpResponse& response)
+                                    TessaroTcpResponse&& response)
 {
     if (context.completion)
         callLogged(tessaroTcpConnectionLogger(), "A request completion",
-                   [&]() { context.completion(ec, *context.request, response); });
+                   [&]() { context.completion(ec, *context.request, std::move(response)); });
 }
 
 }}} // namespace kova::robot_platforms::detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kova/robot_platforms/detail/request_identifiers.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_connection_handler.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_request.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_response.h>
@@ -29,8 +30,9 @@ namespace kova { namespace robot_platforms { namespace detail {
 class TessaroTcpConnection : public TessaroTcpTransport
 {
 public:
+    // The response is the completion's to take: its result may be moved out.
     typedef boost::function<void(const boost::system::error_code&, const TessaroTcpRequest&,
-                                 const TessaroTcpResponse&)>
+                                 TessaroTcpResponse&&)>
         Completion;
     typedef boost::function<void(const boost::system::error_code&)> ConnectCallback;
 
@@ -113,7 +115,6 @@ private:
     TessaroTcpTransport::SendResult send(std::uint32_t requestId, Bytes&& head);
     // Completes a request whose bytes the send bound refused, unless it is completed already.
     void refuse(std::uint32_t requestId);
-    std::uint32_t takeIdentifier();
     // Enters the failed state for good and takes every pending request out. `cause` is the
     // connection's error: `ec` when this is the first failure, else the first one's.
     Table markFailed(const boost::system::error_code& ec, boost::system::error_code& cause);
@@ -131,10 +132,10 @@ private:
     // Calls the connect callback, if any; an exception from it is logged, not passed on.
     static void report(const ConnectCallback& callback, const boost::system::error_code& ec);
     static void complete(const RequestContext& context, const boost::system::error_code& ec,
-                         const TessaroTcpResponse& response);
+                         TessaroTcpResponse&& response);
 
     boost::mutex mutex_;
-    std::uint32_t nextId_;
+    RequestIdentifiers identifiers_;
     Table pending_;
     // No deadline in the table is earlier; may be earlier than all of them.
     boost::chrono::steady_clock::time_point earliestDeadline_;

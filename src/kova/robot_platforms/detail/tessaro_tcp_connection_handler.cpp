@@ -17,13 +17,6 @@
 
 namespace kova { namespace robot_platforms { namespace detail {
 
-namespace {
-
-const std::uint8_t kDelimiter[] = {'\r', '\n', '\r', '\n'};
-const std::size_t kDelimiterSize = sizeof(kDelimiter);
-
-} // namespace
-
 TessaroTcpConnectionHandler::TessaroTcpConnectionHandler() : scanFrom_(0)
 {
     buffer_.reserve(kInitialBufferBytes);
@@ -111,7 +104,7 @@ void TessaroTcpConnectionHandler::splitPackets(const ClientPtr& client)
     std::size_t i = std::max(scanFrom_, start);
     const std::uint8_t* bytes = buffer_.data();
     while (size - i >= kDelimiterSize) {
-        const void* found = std::memchr(bytes + i, '\r', size - i - kDelimiterSize + 1);
+        const void* found = std::memchr(bytes + i, kDelimiter[0], size - i - kDelimiterSize + 1);
         if (!found)
             break;
         i = static_cast<const std::uint8_t*>(found) - bytes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kova/robot_platforms/detail/mapped_allocator.h>
+#include <kova/system/util/peer_message_bound.h>
 #include <kova/system/util/tcp_client.h>
 
 #include <boost/shared_ptr.hpp>
@@ -18,7 +19,7 @@ class TessaroTcpConnectionHandler;
 typedef kova::system::util::TcpClient<TessaroTcpConnectionHandler, 1024000> TessaroTcpTransport;
 
 // Forwards the transport's events to the connection and cuts the received bytes into
-// packets at "\r\n\r\n", parsing each packet as JSON. Runs on the transport's I/O thread
+// packets at kDelimiter, parsing each packet as JSON. Runs on the transport's I/O thread
 // only, so it has no lock.
 class TessaroTcpConnectionHandler : public TessaroTcpTransport::EmptyTcpClientHandler
 {
@@ -26,11 +27,14 @@ public:
     typedef TessaroTcpTransport::ClientPtr ClientPtr;
     typedef TessaroTcpTransport::EndpointIterator EndpointIterator;
 
+    // What ends every packet, both ways.
+    static constexpr char kDelimiter[] = "\r\n\r\n";
+    static constexpr std::size_t kDelimiterSize = sizeof(kDelimiter) - 1;
     // A peer whose unconsumed bytes pass this fails the connection.
-    static const std::size_t kMaxAccumulatedBytes = 256u * 1024u * 1024u;
+    static const std::size_t kMaxAccumulatedBytes = system::util::kMaxPeerMessageBytes;
     // The most request bytes queued for writing and not yet written; as large as the
-    // receive cap, so that a firmware image in its base64 form still fits.
-    static const std::size_t kMaxQueuedBytes = 256u * 1024u * 1024u;
+    // receive cap.
+    static const std::size_t kMaxQueuedBytes = system::util::kMaxPeerMessageBytes;
     // The capacity of the packet buffer at the start, and again once a larger message has
     // been handled; the larger buffer goes back to the system then.
     static constexpr std::size_t kInitialBufferBytes = 64u * 1024u;

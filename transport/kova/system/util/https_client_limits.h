@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kova/system/util/peer_message_bound.h>
+
 #include <cstddef>
 
 namespace kova { namespace system { namespace util {
@@ -8,9 +10,8 @@ namespace kova { namespace system { namespace util {
 // its default beside it.
 struct HttpsClientLimits
 {
-    // The most bytes one response body may hold: the size of the controller link's receive
-    // cap (TessaroTcpConnectionHandler::kMaxAccumulatedBytes).
-    static const std::size_t kMaxBodyBytes = 256u * 1024u * 1024u;
+    // The most bytes one response body may hold.
+    static const std::size_t kMaxBodyBytes = kMaxPeerMessageBytes;
     // A transfer that moves less than one byte a second for this long ends; the controller
     // link's request expiry is as long.
     static const long kNoProgressSeconds = 60;
