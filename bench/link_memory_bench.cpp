@@ -17,6 +17,7 @@
 // at most 8 MiB above before it.
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
 
+#include "completions.h"
 #include "goal_report.h"
 #include "resident_memory.h"
 #include "support/slow_reader.h"
@@ -37,9 +38,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
-#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -60,50 +59,6 @@ using kova_bench::residentBytes;
 const std::size_t kFloodBytes = std::size_t(300) << 20;
 const int kStalledRequests = 300;
 const std::size_t kMapTextBytes = 1398104; // base64 of 1024 * 1024 cells
-
-// Counts completions by their code and wakes a waiter once `expected` have come.
-class Completions
-{
-public:
-    explicit Completions(std::size_t expected) : expected_(expected) {}
-
-    TessaroTcpConnection::Completion completion()
-    {
-        return [this](const boost::system::error_code& ec, const TessaroTcpRequest&, const TessaroTcpResponse&) {
-            add(ec);
-        };
-    }
-
-    void add(const boost::system::error_code& ec)
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        ++codes_[ec];
-        if (++count_ >= expected_)
-            done_.notify_all();
-    }
-
-    // False when they have not all come within a minute.
-    bool wait()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        return done_.wait_for(lock, std::chrono::minutes(1), [this]() { return count_ >= expected_; });
-    }
-
-    // How many came with `code`.
-    std::size_t count(const boost::system::error_code& code)
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        const auto found = codes_.find(code);
-        return found == codes_.end() ? 0 : found->second;
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable done_;
-    std::size_t expected_;
-    std::size_t count_ = 0;
-    std::map<boost::system::error_code, std::size_t> codes_;
-};
 
 // Accepts one connection on 127.0.0.1 and writes `bytes` of 'x' to it, or until the client
 // closes it.
@@ -142,11 +97,11 @@ void BM_UndelimitedFlood(benchmark::State& state)
         const double before = resetPeak();
         FloodServer server(kFloodBytes);
         auto connection = boost::make_shared<TessaroTcpConnection>();
-        Completions failed(1);
+        kova_bench::Completions failed;
         connection->sendRequest(boost::make_shared<TessaroTcpRequest>("getpose"), failed.completion());
         connection->connect("127.0.0.1", server.port(), TessaroTcpConnection::ConnectCallback());
         connection->startIoThread();
-        const bool ended = failed.wait(); // the receive cap ends the link
+        const bool ended = failed.waitFor(1); // the receive cap ends the link
         connection->disconnect();
         connection->joinIoThread();
         if (!ended || failed.count(boost::system::errc::make_error_code(boost::system::errc::message_size)) != 1) {
@@ -171,7 +126,7 @@ void BM_StalledPeer(benchmark::State& state)
         boost::asio::io_context io;
         tcp::acceptor silent(io, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0));
         auto connection = boost::make_shared<TessaroTcpConnection>();
-        Completions all(kStalledRequests);
+        kova_bench::Completions all;
         connection->connect("127.0.0.1", silent.local_endpoint().port(), TessaroTcpConnection::ConnectCallback());
         connection->startIoThread();
         for (int i = 0; i < kStalledRequests; ++i) {
@@ -181,7 +136,7 @@ void BM_StalledPeer(benchmark::State& state)
         }
         peak = std::max(peak, peakResidentBytes() - before);
         connection->disconnect();
-        const bool ended = all.wait();
+        const bool ended = all.waitFor(kStalledRequests);
         connection->joinIoThread();
         const std::size_t refused = all.count(boost::asio::error::no_buffer_space);
         if (!ended || refused + all.count(boost::asio::error::operation_aborted) != kStalledRequests) {
@@ -304,7 +259,7 @@ void BM_LargeReply(benchmark::State& state)
     for (auto _ : state) {
         LargeReplyServer server(replyBytes);
         auto connection = boost::make_shared<TessaroTcpConnection>();
-        Completions answered(1);
+        kova_bench::Completions answered;
         connection->connect("127.0.0.1", server.port(), TessaroTcpConnection::ConnectCallback());
         connection->startIoThread();
         before = resetPeak();
@@ -318,7 +273,7 @@ void BM_LargeReply(benchmark::State& state)
                                            std::size_t(end - begin) == replyBytes; // read in place
                                     answered.add(ec);
                                 });
-        const bool ended = answered.wait();
+        const bool ended = answered.waitFor(1);
         peak = peakResidentBytes() - before; // what the reply cost
         std::this_thread::sleep_for(std::chrono::seconds(1)); // idle, the link still up
         after = residentBytes();
