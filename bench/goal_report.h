@@ -9,9 +9,11 @@
 // without (n=1). A figure is a ratio without a limit, printed among the goals in the order
 // they were given:
 //
-//   FIGURE <program>.<name> <value> n=<runs> stat=median The table itself is printed by the library's own reporter, as chosen
-// by --benchmark_format and --benchmark_color: colour codes only when standard output is
-// a terminal.
+//   FIGURE <program>.<name> <value> n=<runs> stat=median
+//
+// The table itself is printed by the library's own reporter, as chosen by
+// --benchmark_format and --benchmark_color: colour codes only when standard output is a
+// terminal.
 //
 // A measure is a benchmark's real time per iteration (manual time for UseManualTime;
 // wall time over all threads' iterations for Threads(n), i.e. the inverse of the rate),

@@ -39,9 +39,6 @@ TEST(AgentThreads, EveryClientCompletionRunsOnceAcrossADisconnect)
 {
     kova_test::FakeAgent agent;
     serveSlowly(agent);
-    const auto client = boost::make_shared<TessaroHttpsClient>();
-    client->connect("127.0.0.1", agent.port());
-
     enum Phase { Before, During, After };
     struct Call
     {
@@ -55,6 +52,9 @@ TEST(AgentThreads, EveryClientCompletionRunsOnceAcrossADisconnect)
     std::vector<Call> calls(kThreads * perThread);
     std::atomic<int> phase(Before);
     kova_test::Progress progress;
+    // After what its completions use: destroying it completes what is still pending.
+    const auto client = boost::make_shared<TessaroHttpsClient>();
+    client->connect("127.0.0.1", agent.port());
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t]() {
@@ -64,23 +64,25 @@ TEST(AgentThreads, EveryClientCompletionRunsOnceAcrossADisconnect)
                         std::this_thread::yield();
                 Call& call = calls[t * perThread + i];
                 call.made = static_cast<Phase>(phase.load());
-                client->getBatteryPercentage([&call, &phase, &progress](const boost::system::error_code& code, int value) {
+                auto completion = [&call, &phase, &progress](const boost::system::error_code& code, int value) {
                     if (call.count++ == 0) {
                         call.ended = static_cast<Phase>(phase.load());
                         call.code = code;
                         call.value = value;
                     }
                     progress.add();
-                });
+                };
+                client->getBatteryPercentage(completion);
             }
         });
     }
-    ASSERT_TRUE(progress.waitFor(kThreads * 4));
+    const bool started = progress.waitFor(kThreads * 4);
     phase = During;
     client->disconnect();
     phase = After;
     for (std::thread& thread : threads)
         thread.join();
+    ASSERT_TRUE(started);
     ASSERT_TRUE(progress.waitFor(static_cast<int>(calls.size())));
 
     int answeredBefore = 0;
