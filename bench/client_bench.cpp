@@ -1,10 +1,12 @@
 // Cost of the typed client over the bare connection: one synchronous getPose round trip
 // through invokeAndWait against the same round trip of the command sent straight on a
 // connection, taken in turn in one benchmark against one fake controller on loopback, which
-// answers with a reply made once; every reply is checked. Each run starts its own fake, and
-// its threads (fake, client and connection) share one CPU: spread over the machine, each
-// side's round trip came out about 45 or about 70 us by where its I/O thread landed, and
-// repetitions gave 0.65 to 1.60. Goal: the client within 1.3x of the connection alone.
+// answers with a reply made once; every reply is checked. Each run starts its own fake. With
+// pinned:1 its threads (fake, client and connection) share one CPU: spread over the
+// machine, each side's round trip came out about 45 or about 70 us by where its I/O thread
+// landed, and repetitions gave 0.65 to 1.60. Goal, pinned: the client within 1.3x of the
+// connection alone. With pinned:0 the threads go where the scheduler puts them, as a
+// user's do: the same ratio, printed as a figure.
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
 #include <kova/system/util/invoke_and_wait.h>
@@ -13,6 +15,7 @@
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
+#include <optional>
 #include <vector>
 
 #include "alternation.h"
@@ -42,7 +45,9 @@ void answerPoses(kova_test::FakeController& fake)
 
 void BM_GetPose(benchmark::State& state)
 {
-    const kova_bench::OneCpu cpu; // before any thread of the run starts
+    std::optional<kova_bench::OneCpu> cpu; // before any thread of the run starts
+    if (state.range(0) != 0)
+        cpu.emplace();
     kova_test::FakeController fake;
     answerPoses(fake);
     const boost::shared_ptr<TessaroTcpConnection> connection(new TessaroTcpConnection());
@@ -82,13 +87,14 @@ void BM_GetPose(benchmark::State& state)
     connection->disconnect();
     connection->joinIoThread();
 }
-BENCHMARK(BM_GetPose)->UseRealTime()->MinWarmUpTime(0.2);
+BENCHMARK(BM_GetPose)->ArgName("pinned")->Arg(1)->Arg(0)->UseRealTime()->MinWarmUpTime(0.2);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
-    goals.atMost("get_pose", {"BM_GetPose", "client_us"}, {"BM_GetPose", "connection_us"}, 1.3);
+    goals.atMost("get_pose", {"BM_GetPose/pinned:1", "client_us"}, {"BM_GetPose/pinned:1", "connection_us"}, 1.3);
+    goals.figure("get_pose_unpinned", {"BM_GetPose/pinned:0", "client_us"}, {"BM_GetPose/pinned:0", "connection_us"});
     return goals.run(argc, argv);
 }

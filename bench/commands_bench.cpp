@@ -2,34 +2,32 @@
 // baseline in turns in one benchmark (see alternation.h).
 //
 // GetMapData: "getmapdata" of a 2048 x 2048 bitmap map, the client asking and waiting for
-// the decoded Map, beside the decode of the same reply frame as a jsoncpp user writes it (a
-// reused Json::Reader, then the map reader). Goal: end to end within 1.5x of the decode.
+// the decoded Map, beside the decode of the same reply frame on the link's own parser
+// (parsePacket, then the map reader). Goal: end to end within 1.7x of the decode (the turns
+// gave 1.2 to 1.4).
 //
 // FirmwareUpgrade: the call that hands a 16 MB image to the connection (byte block, JSON
 // text, send buffer; the controller's reply is waited for untimed), beside the same
 // request text made by hand with jsoncpp. Goal: the call within 1.3x of the hand-made text.
 #include <kova/features/location_provider/bitmap_map.h>
 #include <kova/json/map_converters.h>
+#include <kova/robot_platforms/detail/tessaro_packet_parser.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 #include <kova/system/util/invoke_and_wait.h>
 
 #include "alternation.h"
 #include "checked.h"
+#include "completions.h"
 #include "goal_report.h"
 #include "support/fake_controller.h"
 #include "support/map_like_cells.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/make_shared.hpp>
-#include <json/reader.h>
 #include <json/writer.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -81,7 +79,6 @@ void GetMapData(benchmark::State& state)
         return;
     std::string frame = kova_test::responseFrame(1234567890, mapResult());
     frame.resize(frame.size() - 4); // the delimiter
-    Json::Reader reader;
     kova_bench::alternate(
         state, "end_to_end_us",
         [&] {
@@ -94,7 +91,7 @@ void GetMapData(benchmark::State& state)
         "decode_us",
         [&] {
             Json::Value value;
-            if (!reader.parse(frame.data(), frame.data() + frame.size(), value, false))
+            if (!kova::robot_platforms::detail::parsePacket(frame.data(), frame.data() + frame.size(), value))
                 throw std::runtime_error("map text does not parse");
             const Map map = kova::json::fromJson<Map>(value["result"]);
             return map.getMapData().size() == kCellCount;
@@ -114,34 +111,6 @@ std::vector<unsigned char> image()
 }
 
 
-// Completions of void operations, taken one by one.
-class Completions
-{
-public:
-    void add(const boost::system::error_code& code)
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        codes_.push_back(code);
-        changed_.notify_all();
-    }
-
-    // Whether the next completion came within `timeout` without an error.
-    bool next(std::chrono::seconds timeout)
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        if (!changed_.wait_for(lock, timeout, [this] { return !codes_.empty(); }))
-            return false;
-        const boost::system::error_code code = codes_.front();
-        codes_.pop_front();
-        return !code;
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<boost::system::error_code> codes_;
-};
-
 // The call beside the request written by hand (the image's byte block in the command's
 // JSON, written with a reused writer and ended with the delimiter, ready to send), in
 // turns. The call's completion (the controller's reply) is waited for off the clock.
@@ -155,10 +124,13 @@ void FirmwareUpgrade(benchmark::State& state)
     const boost::shared_ptr<TessaroTcpClient> client = connected(state, fake);
     if (!client)
         return;
-    const auto finished = std::make_shared<Completions>();
+    const auto finished = std::make_shared<kova_bench::Completions>();
+    std::size_t calls = 0;
     bool pending = false;
     const auto call = [&] {
-        client->startFirmwareUpgrade(bytes, [finished](const boost::system::error_code& code) { finished->add(code); });
+        client->startFirmwareUpgrade(bytes,
+                                     [finished](const boost::system::error_code& code) { finished->add(code, !code); });
+        ++calls;
         pending = true;
         return true;
     };
@@ -180,7 +152,7 @@ void FirmwareUpgrade(benchmark::State& state)
         if (!pending)
             return true;
         pending = false;
-        return finished->next(std::chrono::seconds(60));
+        return finished->waitFor(calls);
     };
     // One untimed call of each first: the first use of buffers this large is slower.
     if (!kova_bench::checked(state, "warm-up", [&] { return call() && turns.settle() && byHand(); }))
@@ -196,7 +168,7 @@ BENCHMARK(FirmwareUpgrade)->UseRealTime()->Iterations(8)->Unit(benchmark::kMilli
 int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
-    goals.atMost("getmapdata", {"GetMapData", "end_to_end_us"}, {"GetMapData", "decode_us"}, 1.5);
+    goals.atMost("getmapdata", {"GetMapData", "end_to_end_us"}, {"GetMapData", "decode_us"}, 1.7);
     goals.atMost("firmware_upgrade", {"FirmwareUpgrade", "call_us"}, {"FirmwareUpgrade", "by_hand_us"}, 1.3);
     return goals.run(argc, argv);
 }

@@ -2,11 +2,18 @@
 //
 //   RATIO <program>.<goal> <value> <= <limit> met|MISSED n=<runs> stat=median
 //
-// (">=" for a floor). The value is the median of the numerator's repetitions over the
-// median of the denominator's, so the same line comes out with --benchmark_repetitions=3
-// and without (n=1). The table itself is printed by the library's own reporter, as chosen
-// by --benchmark_format and --benchmark_color: colour codes only when standard output is
-// a terminal.
+// (">=" for a floor). When both measures belong to one benchmark, the value is the median
+// of the ratios of its repetitions, each numerator over the denominator of the same
+// repetition; for two benchmarks, the median of the numerator's repetitions over the
+// median of the denominator's. The same line comes out with --benchmark_repetitions=3 and
+// without (n=1). A figure is a ratio without a limit, printed among the goals in the order
+// they were given:
+//
+//   FIGURE <program>.<name> <value> n=<runs> stat=median
+//
+// The table itself is printed by the library's own reporter, as chosen by
+// --benchmark_format and --benchmark_color: colour codes only when standard output is a
+// terminal.
 //
 // A measure is a benchmark's real time per iteration (manual time for UseManualTime;
 // wall time over all threads' iterations for Threads(n), i.e. the inverse of the rate),
@@ -24,6 +31,7 @@
 //       goals.atMost("stream_read", {"StreamRead", "stream_read_us"}, {"StreamRead", "memcpy_us"}, 3.0);
 //       goals.atMost("p99", {"BM_RoundTrip", "p99_us"}, {"BM_RawPingPong", "p99_us"}, 3.0);
 //       goals.atLeast("callers_16", "BM_RoundTrip", "BM_RoundTrip/threads:16", 4.0);
+//       goals.figure("p99_unpinned", {"BM_RoundTrip", "p99_us"}, {"BM_RawPingPong", "p99_us"});
 //       return goals.run(argc, argv);
 //   }
 //
@@ -84,6 +92,12 @@ public:
         goals_.push_back({std::move(goal), std::move(numerator), std::move(denominator), limit, false});
     }
 
+    // numerator / denominator, printed with no limit
+    void figure(std::string name, Measure numerator, Measure denominator)
+    {
+        goals_.push_back({std::move(name), std::move(numerator), std::move(denominator), 0, false, false});
+    }
+
     // Parses the benchmark flags, runs the selected benchmarks and prints the goals.
     int run(int argc, char** argv)
     {
@@ -109,6 +123,7 @@ private:
         Measure denominator;
         double limit;
         bool atMost;
+        bool hasLimit = true;
     };
 
     struct Figure
@@ -116,6 +131,13 @@ private:
         double value = 0;
         long runs = 0;
     };
+
+    static double median(std::vector<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        const std::size_t middle = values.size() / 2;
+        return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    }
 
     // Keeps every repetition's figures, then hands the runs on to the display reporter.
     class Recorder : public benchmark::BenchmarkReporter
@@ -136,25 +158,44 @@ private:
 
         bool ran(const Measure& measure) const { return seen_.count(measure.benchmark) > 0; }
 
-        // The median over repetitions; with aggregates only, the library's median.
-        Figure figure(const Measure& measure) const
+        // numerator / denominator: the median of the per-repetition ratios when both are
+        // figures of every repetition of one benchmark, else the ratio of the medians (with
+        // aggregates only, the library's). No runs when a denominator is not positive.
+        Figure ratio(const Measure& numerator, const Measure& denominator) const
         {
-            const std::string key = measure.benchmark + '\n' + measure.counter;
-            Figure figure;
-            const auto samples = samples_.find(key);
-            if (samples != samples_.end()) {
-                std::vector<double> values = samples->second;
-                std::sort(values.begin(), values.end());
-                const std::size_t middle = values.size() / 2;
-                figure.value = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-                figure.runs = static_cast<long>(values.size());
-                return figure;
+            const auto top = samples_.find(key(numerator));
+            const auto bottom = samples_.find(key(denominator));
+            if (numerator.benchmark == denominator.benchmark && top != samples_.end() && bottom != samples_.end()
+                && top->second.size() == bottom->second.size()) {
+                std::vector<double> ratios;
+                for (std::size_t i = 0; i < top->second.size(); ++i) {
+                    if (bottom->second[i] <= 0)
+                        return Figure();
+                    ratios.push_back(top->second[i] / bottom->second[i]);
+                }
+                return Figure{median(ratios), static_cast<long>(ratios.size())};
             }
-            const auto median = medians_.find(key);
-            return median != medians_.end() ? median->second : figure;
+            const Figure over = figure(numerator);
+            const Figure under = figure(denominator);
+            if (over.runs == 0 || under.runs == 0 || under.value <= 0)
+                return Figure();
+            return Figure{over.value / under.value, std::min(over.runs, under.runs)};
         }
 
     private:
+        static std::string key(const Measure& measure) { return measure.benchmark + '\n' + measure.counter; }
+
+        // The median over repetitions; with aggregates only, the library's median.
+        Figure figure(const Measure& measure) const
+        {
+            const auto samples = samples_.find(key(measure));
+            if (samples != samples_.end())
+                return Figure{median(samples->second), static_cast<long>(samples->second.size())};
+            const auto found = medians_.find(key(measure));
+            return found != medians_.end() ? found->second : Figure();
+        }
+
+
         void record(const Run& run)
         {
             const std::string name = shortName(run.run_name);
@@ -165,11 +206,11 @@ private:
             if (run.run_type == Run::RT_Aggregate && !median)
                 return;
             auto keep = [&](const std::string& counter, double value) {
-                const std::string key = name + '\n' + counter;
+                const std::string measure = key(Measure(name, counter));
                 if (median)
-                    medians_[key] = Figure{value, static_cast<long>(run.repetitions)};
+                    medians_[measure] = Figure{value, static_cast<long>(run.repetitions)};
                 else
-                    samples_[key].push_back(value);
+                    samples_[measure].push_back(value);
             };
             keep("", run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
             for (const auto& counter : run.counters)
@@ -229,19 +270,24 @@ private:
     {
         if (!recorder.ran(goal.numerator) || !recorder.ran(goal.denominator))
             return;
-        const Figure numerator = recorder.figure(goal.numerator);
-        const Figure denominator = recorder.figure(goal.denominator);
+        const Figure ratio = recorder.ratio(goal.numerator, goal.denominator);
+        if (!goal.hasLimit) {
+            if (ratio.runs == 0)
+                std::printf("FIGURE %s.%s none n=0 stat=median\n", program.c_str(), goal.name.c_str());
+            else
+                std::printf("FIGURE %s.%s %.2f n=%ld stat=median\n", program.c_str(), goal.name.c_str(),
+                            ratio.value, ratio.runs);
+            return;
+        }
         const char* comparison = goal.atMost ? "<=" : ">=";
-        if (numerator.runs == 0 || denominator.runs == 0 || denominator.value <= 0) {
+        if (ratio.runs == 0) {
             std::printf("RATIO %s.%s none %s %g MISSED n=0 stat=median\n", program.c_str(),
                         goal.name.c_str(), comparison, goal.limit);
             return;
         }
-        const double ratio = numerator.value / denominator.value;
-        const bool met = goal.atMost ? ratio <= goal.limit : ratio >= goal.limit;
+        const bool met = goal.atMost ? ratio.value <= goal.limit : ratio.value >= goal.limit;
         std::printf("RATIO %s.%s %.2f %s %g %s n=%ld stat=median\n", program.c_str(), goal.name.c_str(),
-                    ratio, comparison, goal.limit, met ? "met" : "MISSED",
-                    std::min(numerator.runs, denominator.runs));
+                    ratio.value, comparison, goal.limit, met ? "met" : "MISSED", ratio.runs);
     }
 
     std::vector<Goal> goals_;

@@ -1,8 +1,9 @@
 // The HTTPS connection on loopback. Each benchmark alternates the measured side and its
 // baseline in one loop over one server and reports both as counters:
 //   BM_SingleGet      one small GET through TessaroHttpsConnection beside curl_easy_perform of
-//                     the same request on a reused, quiet easy handle on the caller's thread;
-//                     goal: at most 2x.
+//                     the same request on a reused easy handle on the caller's thread. With
+//                     trace:1 the handle writes libcurl's trace to standard error as the
+//                     transport does; goal: at most 1.3x. With trace:0 it is quiet: a figure.
 //   BM_Sixteen        16 requests in flight beside the same 16 one after the other, where the
 //                     agent takes 2 ms per reply as a service would; goal: at least 5x sooner.
 //   BM_LargeReply     the peak growth of the process's resident memory while one 200 MB reply
@@ -19,6 +20,7 @@
 #include <kova/robot_platforms/detail/tessaro_https_connection.h>
 
 #include "alternation.h"
+#include "completions.h"
 #include "goal_report.h"
 #include "resident_memory.h"
 #include "support/fake_agent.h"
@@ -36,9 +38,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <fstream>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,40 +75,19 @@ kova_test::FakeAgent& agent()
     return fake;
 }
 
-// Counts completions, checks each one's outcome, and lets the benchmark wait for them.
-class Completions
+// A completion that expects `expected`: success with a 200 reply of the given body size, or
+// the error code when it is set.
+TessaroHttpsConnection::Completion expecting(kova_bench::Completions& completions,
+                                             std::size_t bodySize = kBody.size(),
+                                             boost::system::error_code expected = {})
 {
-public:
-    // A completion that expects `expected`: success with a 200 reply of the given body
-    // size, or the error code when it is set.
-    TessaroHttpsConnection::Completion completion(std::size_t bodySize = kBody.size(),
-                                                  boost::system::error_code expected = {})
-    {
-        return [this, bodySize, expected](const boost::system::error_code& ec, const TessaroHttpsRequest&,
-                                          const TessaroHttpsResponse& response) {
-            const bool good = expected ? ec == expected
-                                       : !ec && response.transferResult() == CURLE_OK &&
-                                             response.statusCode() == 200 && response.body().size() == bodySize;
-            std::lock_guard<std::mutex> lock(mutex_);
-            ++done_;
-            failed_ = failed_ || !good;
-            changed_.notify_all();
-        };
-    }
-
-    // False when the wait ran out or a completion so far had another outcome.
-    bool waitFor(std::size_t count)
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        return changed_.wait_for(lock, kPatience, [&]() { return done_ >= count; }) && !failed_;
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::size_t done_ = 0;
-    bool failed_ = false;
-};
+    return [&completions, bodySize, expected](const boost::system::error_code& ec, const TessaroHttpsRequest&,
+                                              const TessaroHttpsResponse& response) {
+        completions.add(ec, expected ? ec == expected
+                                     : !ec && response.transferResult() == CURLE_OK &&
+                                           response.statusCode() == 200 && response.body().size() == bodySize);
+    };
+}
 
 TessaroHttpsRequestPtr request(const std::string& uri)
 {
@@ -131,13 +110,13 @@ struct ConnectionFixture
     bool exchange(const std::string& uri, std::size_t count = 1, std::size_t bodySize = kBody.size())
     {
         for (std::size_t i = 0; i < count; ++i)
-            connection->sendRequest(request(uri), completions.completion(bodySize));
+            connection->sendRequest(request(uri), expecting(completions, bodySize));
         sent += count;
-        return completions.waitFor(sent);
+        return completions.waitFor(sent, kPatience);
     }
 
     boost::shared_ptr<TessaroHttpsConnection> connection = boost::make_shared<TessaroHttpsConnection>();
-    Completions completions;
+    kova_bench::Completions completions;
     std::size_t sent = 0;
 };
 
@@ -147,13 +126,14 @@ std::size_t collect(char*, std::size_t size, std::size_t count, void* bytes)
     return size * count;
 }
 
-// The baseline: one reused easy handle on the caller's thread, the transport's options but
-// the trace.
+// The baseline: one reused easy handle on the caller's thread, the transport's options; the
+// trace (to standard error, where the transport's goes) only when `traced`.
 class EasyGet
 {
 public:
-    explicit EasyGet(const std::string& url) : url_(url)
+    EasyGet(const std::string& url, bool traced) : url_(url)
     {
+        curl_easy_setopt(easy_, CURLOPT_VERBOSE, traced ? 1L : 0L);
         headers_ = curl_slist_append(headers_, kAccept);
         headers_ = curl_slist_append(headers_, "Expect:");
         curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -191,12 +171,12 @@ private:
 void BM_SingleGet(benchmark::State& state)
 {
     ConnectionFixture fixture(agent().url());
-    EasyGet easy(agent().url() + "/tessaro/pose");
+    EasyGet easy(agent().url() + "/tessaro/pose", state.range(0) != 0);
     kova_bench::alternate(
         state, "connection_us", [&] { return fixture.exchange("/tessaro/pose"); }, "easy_us",
         [&] { return easy.perform(); });
 }
-BENCHMARK(BM_SingleGet)->UseRealTime();
+BENCHMARK(BM_SingleGet)->ArgName("trace")->Arg(1)->Arg(0)->UseRealTime();
 
 const std::size_t kBatch = 16;
 
@@ -392,7 +372,7 @@ void BM_StopTlsInFlight(benchmark::State& state)
     kova_test::FakeAgent& agent = *tls().agent;
     for (auto _ : state) {
         const std::size_t before = agent.requests().size();
-        Completions completions;
+        kova_bench::Completions completions;
         {
             boost::shared_ptr<TessaroHttpsConnection> connection = boost::make_shared<TessaroHttpsConnection>();
             connection->setCaFile(tls().systemLikeBundle);
@@ -400,7 +380,7 @@ void BM_StopTlsInFlight(benchmark::State& state)
             connection->start();
             for (std::size_t i = 0; i < kConcurrent; ++i)
                 connection->sendRequest(request("/tessaro/held"),
-                                        completions.completion(0, boost::asio::error::operation_aborted));
+                                        expecting(completions, 0, boost::asio::error::operation_aborted));
             // Stopped while the worker is still making the others' TLS connections.
             if (!agent.waitForRequests(before + 1, kPatience)) {
                 state.SkipWithError("no TLS transfer reached the agent");
@@ -411,7 +391,7 @@ void BM_StopTlsInFlight(benchmark::State& state)
             state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         }
         agent.release();
-        if (!completions.waitFor(kConcurrent)) {
+        if (!completions.waitFor(kConcurrent, kPatience)) {
             state.SkipWithError("a transfer in flight did not complete once with operation_aborted");
             return;
         }
@@ -424,7 +404,10 @@ BENCHMARK(BM_StopTlsInFlight)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 int main(int argc, char** argv)
 {
     kova_bench::GoalReport goals;
-    goals.atMost("single_get", {"BM_SingleGet", "connection_us"}, {"BM_SingleGet", "easy_us"}, 2.0);
+    goals.atMost("single_get", {"BM_SingleGet/trace:1", "connection_us"}, {"BM_SingleGet/trace:1", "easy_us"},
+                 1.3);
+    goals.figure("single_get_quiet_baseline", {"BM_SingleGet/trace:0", "connection_us"},
+                 {"BM_SingleGet/trace:0", "easy_us"});
     goals.atLeast("in_flight_16", {"BM_Sixteen", "in_sequence_us"}, {"BM_Sixteen", "in_flight_us"}, 5.0);
     goals.atMost("large_reply_peak_rss", {"BM_LargeReply", "peak_growth_bytes"}, {"BM_LargeReply", "body_bytes"},
                  1.3);

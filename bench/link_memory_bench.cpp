@@ -19,6 +19,7 @@
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
 #include <kova/robot_platforms/detail/tessaro_tcp_connection.h>
 
+#include "completions.h"
 #include "goal_report.h"
 #include "resident_memory.h"
 #include "support/one_peer_server.h"
@@ -38,9 +39,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
-#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -63,50 +62,6 @@ const std::size_t kFloodBytes = std::size_t(300) << 20;
 const int kStalledRequests = 300;
 const std::size_t kMapTextBytes = 1398104; // base64 of 1024 * 1024 cells
 
-// Counts completions by their code and wakes a waiter once `expected` have come.
-class Completions
-{
-public:
-    explicit Completions(std::size_t expected) : expected_(expected) {}
-
-    TessaroTcpConnection::Completion completion()
-    {
-        return [this](const boost::system::error_code& ec, const TessaroTcpRequest&, const TessaroTcpResponse&) {
-            add(ec);
-        };
-    }
-
-    void add(const boost::system::error_code& ec)
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        ++codes_[ec];
-        if (++count_ >= expected_)
-            done_.notify_all();
-    }
-
-    // False when they have not all come within a minute.
-    bool wait()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        return done_.wait_for(lock, std::chrono::minutes(1), [this]() { return count_ >= expected_; });
-    }
-
-    // How many came with `code`.
-    std::size_t count(const boost::system::error_code& code)
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        const auto found = codes_.find(code);
-        return found == codes_.end() ? 0 : found->second;
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable done_;
-    std::size_t expected_;
-    std::size_t count_ = 0;
-    std::map<boost::system::error_code, std::size_t> codes_;
-};
-
 // Writes `bytes` of 'x' to the peer, or until the client closes it.
 kova_test::OnePeerServer::Serve flood(std::size_t bytes)
 {
@@ -125,11 +80,11 @@ void BM_UndelimitedFlood(benchmark::State& state)
         const double before = resetPeak();
         kova_test::OnePeerServer server(flood(kFloodBytes));
         auto connection = boost::make_shared<TessaroTcpConnection>();
-        Completions failed(1);
+        kova_bench::Completions failed;
         connection->sendRequest(boost::make_shared<TessaroTcpRequest>("getpose"), failed.completion());
         connection->connect("127.0.0.1", server.port(), TessaroTcpConnection::ConnectCallback());
         connection->startIoThread();
-        const bool ended = failed.wait(); // the receive cap ends the link
+        const bool ended = failed.waitFor(1); // the receive cap ends the link
         connection->disconnect();
         connection->joinIoThread();
         if (!ended || failed.count(boost::system::errc::make_error_code(boost::system::errc::message_size)) != 1) {
@@ -154,7 +109,7 @@ void BM_StalledPeer(benchmark::State& state)
         boost::asio::io_context io;
         tcp::acceptor silent(io, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0));
         auto connection = boost::make_shared<TessaroTcpConnection>();
-        Completions all(kStalledRequests);
+        kova_bench::Completions all;
         connection->connect("127.0.0.1", silent.local_endpoint().port(), TessaroTcpConnection::ConnectCallback());
         connection->startIoThread();
         for (int i = 0; i < kStalledRequests; ++i) {
@@ -164,7 +119,7 @@ void BM_StalledPeer(benchmark::State& state)
         }
         peak = std::max(peak, peakResidentBytes() - before);
         connection->disconnect();
-        const bool ended = all.wait();
+        const bool ended = all.waitFor(kStalledRequests);
         connection->joinIoThread();
         const std::size_t refused = all.count(boost::asio::error::no_buffer_space);
         if (!ended || refused + all.count(boost::asio::error::operation_aborted) != kStalledRequests) {
@@ -270,7 +225,7 @@ void BM_LargeReply(benchmark::State& state)
     for (auto _ : state) {
         kova_test::OnePeerServer server(largeReply(replyBytes));
         TessaroTcpClient client;
-        Completions answered(1);
+        kova_bench::Completions answered;
         client.connect("127.0.0.1", server.port(), [](const boost::system::error_code&) {});
         before = resetPeak();
         bool read = false;
@@ -282,7 +237,7 @@ void BM_LargeReply(benchmark::State& state)
                                                    std::size_t(end - begin) == replyBytes; // read in place
                                             answered.add(ec);
                                         });
-        const bool ended = answered.wait();
+        const bool ended = answered.waitFor(1);
         peak = peakResidentBytes() - before; // what the reply cost
         std::this_thread::sleep_for(std::chrono::seconds(1)); // idle, the link still up
         after = residentBytes();

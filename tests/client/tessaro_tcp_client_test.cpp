@@ -17,6 +17,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -233,19 +234,31 @@ TEST_F(TessaroTcpClientTest, DestroyingTheClientCompletesPendingRequestsFirst)
 
 // A shut-down from the completion of the one answered request, with many others in
 // flight: every other request gets operation_aborted, exactly once, never the error of the
-// descriptor closed under the link's read.
+// descriptor closed under the link's read. The answer is written only once the completion
+// holds the last reference, so that with `destroy` the client is destroyed inside it, on
+// the I/O thread; the completions are counted again once the client is gone.
 TEST(TessaroTcpClientShutDown, FromACompletionAbortsEveryOtherRequestOnce)
 {
     const int kInFlight = 1000;
     for (const bool destroy : {false, true}) {
+        const char* const mode = destroy ? "destroy" : "disconnect";
         FakeController fake;
         fake.answer("wait", FakeReply::none());
-        fake.answer("first", FakeReply::result(parseJson(R"({"x":1})")));
-        boost::shared_ptr<TessaroTcpClient> client = boost::make_shared<TessaroTcpClient>();
-        invokeAndWait<void>(kWait, boost::bind(&TessaroTcpClient::connect, client, "127.0.0.1", fake.port(), _1));
+        fake.answer("first", FakeReply::none());
         std::mutex mutex;
         std::condition_variable changed;
         std::map<int, std::vector<ErrorCode>> codes;
+        std::thread::id completedOn;  // the thread of the first request's completion
+        std::thread::id destroyedOn;  // the thread that ran the client's destructor
+        bool destroyed = false;
+        boost::shared_ptr<TessaroTcpClient> client(new TessaroTcpClient(), [&](TessaroTcpClient* gone) {
+            delete gone;
+            std::lock_guard<std::mutex> lock(mutex);
+            destroyedOn = std::this_thread::get_id();
+            destroyed = true;
+            changed.notify_all();
+        });
+        invokeAndWait<void>(kWait, boost::bind(&TessaroTcpClient::connect, client, "127.0.0.1", fake.port(), _1));
         for (int i = 0; i < kInFlight; ++i) {
             client->sendRequest<void>("wait", Json::Value(), [&, i](const ErrorCode& code) {
                 std::lock_guard<std::mutex> lock(mutex);
@@ -257,24 +270,25 @@ TEST(TessaroTcpClientShutDown, FromACompletionAbortsEveryOtherRequestOnce)
         boost::shared_ptr<TessaroTcpClient> owner = client;
         client->sendRequest<void>("first", Json::Value(), [&, owner](const ErrorCode& code) mutable {
             EXPECT_FALSE(code);
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                completedOn = std::this_thread::get_id();
+            }
             if (destroy)
                 owner.reset(); // the last reference: destroyed inside its own completion
             else
                 owner->disconnect();
         });
+        ASSERT_TRUE(fake.waitForRequests(kInFlight + 1));
         owner.reset();
         if (destroy)
             client.reset();
+        fake.write(kova_test::responseFrame(fake.requests().back().requestId, parseJson(R"({"x":1})")));
         std::unique_lock<std::mutex> lock(mutex);
         ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return codes.size() == std::size_t(kInFlight); }))
-            << (destroy ? "destroy" : "disconnect");
-        for (const auto& entry : codes) {
-            ASSERT_EQ(entry.second.size(), 1u) << entry.first;
-            ASSERT_EQ(entry.second[0], boost::asio::error::operation_aborted)
-                << (destroy ? "destroy: " : "disconnect: ") << entry.second[0].message();
-        }
-        lock.unlock();
+            << mode;
         if (!destroy) {
+            lock.unlock();
             bool completed = false; // at once: the link is down
             client->getPose([&](const ErrorCode& code, kova::core::Pose) {
                 EXPECT_EQ(code, boost::asio::error::operation_aborted);
@@ -282,6 +296,22 @@ TEST(TessaroTcpClientShutDown, FromACompletionAbortsEveryOtherRequestOnce)
             });
             EXPECT_TRUE(completed);
             client.reset();
+            lock.lock();
+        }
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return destroyed; })) << mode;
+        if (destroy) {
+            EXPECT_EQ(destroyedOn, completedOn) << "not destroyed inside the completion";
+            EXPECT_NE(destroyedOn, std::this_thread::get_id());
+        }
+        lock.unlock();
+        // A completion that comes twice may come after the first of every request.
+        ASSERT_TRUE(fake.waitForPeerClose()) << mode;
+        lock.lock();
+        ASSERT_EQ(codes.size(), std::size_t(kInFlight)) << mode;
+        for (const auto& entry : codes) {
+            ASSERT_EQ(entry.second.size(), 1u) << mode << ": " << entry.first;
+            ASSERT_EQ(entry.second[0], boost::asio::error::operation_aborted)
+                << mode << ": " << entry.second[0].message();
         }
     }
 }

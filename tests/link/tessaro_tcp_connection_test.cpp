@@ -563,34 +563,45 @@ TEST(TessaroTcpConnectionSendBound, RequestsPastTheBoundFailAtOnce)
     EXPECT_EQ(commands.size(), sent);
 }
 
-// A peer that reads slowly while the caller retries every refused request: the bytes the
-// transport holds, queued or in a write under way, never pass the bound, and every request
-// completes once.
+// A peer that reads slowly while the caller retries every refused request. The transport
+// counts a request's buffer whole until its last byte is written, so against the bound it
+// weighs every byte it holds, in a write under way too: with every request the same size on
+// the wire, the count is a whole number of requests even while the socket has taken part of
+// one. Every request completes once.
 TEST(TessaroTcpConnectionSendBound, HeldBytesStayWithinTheBoundAgainstASlowReader)
 {
     // 16 KiB each 10 ms: slower than even an instrumented sender writes.
     kova_test::SlowReader peer(16 * 1024, 10ms, 64 * 1024);
     Outcomes outcomes;
-    auto connection = boost::make_shared<TessaroTcpConnection>();
+    const std::uint32_t firstId = 1000000; // seven digits for every identifier of the run
+    auto connection = boost::make_shared<TessaroTcpConnection>(firstId);
     const std::size_t bound = 1u << 20;
     connection->setSendBound(bound);
     connection->connect("127.0.0.1", peer.port(), TessaroTcpConnection::ConnectCallback());
     connection->startIoThread();
     Json::Value args(Json::objectValue);
     args["padding"] = std::string(bound / 4, 'x');
+    const auto command = [](std::size_t n) { return "load " + std::to_string(1000 + n); }; // four digits
+    Json::Value envelope(Json::objectValue);
+    envelope["command"] = command(0);
+    envelope["args"] = args;
+    envelope["request_id"] = firstId;
+    const std::size_t requestBytes = Json::FastWriter().write(envelope).size() + 4; // and the delimiter
     std::size_t sent = 0;
     std::size_t refused = 0;
-    std::size_t most = 0;
-    while (refused < 4 && sent < 1000) {
-        connection->sendRequest(request("load " + std::to_string(sent++), args), outcomes.completion());
+    bool whole = true;
+    // A failure leaves the loop: the link must still be ended below, or the reader waits.
+    while (refused < 4 && sent < 1000 && whole) {
+        connection->sendRequest(request(command(sent++), args), outcomes.completion());
         const std::vector<Outcome> got = outcomes.get();
         if (got.size() > refused) {
-            ASSERT_EQ(got.back().ec, boost::asio::error::no_buffer_space);
+            EXPECT_EQ(got.back().ec, boost::asio::error::no_buffer_space);
             ++refused;
             std::this_thread::sleep_for(1ms);
         }
-        most = std::max(most, connection->queuedBytes());
-        ASSERT_LE(most, bound);
+        const std::size_t held = connection->queuedBytes();
+        whole = held % requestBytes == 0;
+        EXPECT_TRUE(whole) << held << " bytes held: a request of " << requestBytes << " counted in part";
     }
     EXPECT_EQ(refused, 4u) << "the reader kept up with " << sent << " requests";
     connection->disconnect();

@@ -1,6 +1,7 @@
 // Several threads call one core platform, one of its features and one action while the
-// platform disconnects: every call returns its answer or fails with
-// ConnectionFailException, once, and nothing else escapes.
+// platform disconnects: every call that ended before the disconnect returned its answer,
+// every call made after it failed with ConnectionFailException, those in between did one or
+// the other, and nothing else escapes.
 #include <kova/robot_platforms/tessaro_core_platform.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
 
@@ -21,7 +22,7 @@ using kova_test::FakeReply;
 using kova_test::FakeRequest;
 
 const int kThreads = 6;
-const int kCallsPerThread = 40;
+const int kCallsAfter = 5; // per thread, made once the disconnect has returned
 const int kQuality = 3;
 
 // Answers after a short delay, so that requests are still in flight at the disconnect.
@@ -52,13 +53,13 @@ TEST(CorePlatformThreads, PlatformFeatureAndActionCallsReturnOrFailOnceAcrossADi
         [&]() { return action.getStatus() == kova::core::ActionStatusRunning; },
     };
     const kova_test::CallTally tally = kova_test::callAcrossDisconnect(
-        kThreads, kCallsPerThread, [&](int thread) { return calls[thread % calls.size()](); },
+        kThreads, kCallsAfter, [&](int thread) { return calls[thread % calls.size()](); },
         [&]() { platform.disconnect(); });
 
     ASSERT_TRUE(tally.started);
-    EXPECT_EQ(0, tally.other);
-    EXPECT_EQ(kThreads * kCallsPerThread, tally.answered + tally.failed);
-    EXPECT_GE(tally.answered, kThreads * 4);
+    EXPECT_EQ(0, tally.wrong);
+    EXPECT_GE(tally.answeredBefore, kThreads * 4);
+    EXPECT_EQ(kThreads * kCallsAfter, tally.failedAfter);
 }
 
 } // namespace

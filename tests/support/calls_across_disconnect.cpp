@@ -10,39 +10,59 @@
 
 namespace kova_test {
 
-CallTally callAcrossDisconnect(int threads, int callsPerThread, const std::function<bool(int)>& call,
+namespace {
+
+enum Phase { Before, During, After };
+enum class Ending { Answered, Failed, Other };
+
+} // namespace
+
+CallTally callAcrossDisconnect(int threads, int callsAfter, const std::function<bool(int)>& call,
                                const std::function<void()>& disconnect)
 {
-    std::atomic<int> answered(0);
-    std::atomic<int> failed(0);
-    std::atomic<int> other(0);
+    std::atomic<int> phase(Before);
+    std::atomic<int> answeredBefore(0);
+    std::atomic<int> failedAfter(0);
+    std::atomic<int> across(0);
+    std::atomic<int> wrong(0);
     Progress progress;
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&, t]() {
-            for (int i = 0; i < callsPerThread; ++i) {
+            for (int after = 0; after < callsAfter;) {
+                const int began = phase;
+                Ending ending = Ending::Other;
                 try {
-                    if (call(t))
-                        ++answered;
-                    else
-                        ++other;
+                    ending = call(t) ? Ending::Answered : Ending::Other;
                 } catch (const kova::robot_platforms::ConnectionFailException&) {
-                    ++failed;
+                    ending = Ending::Failed;
                 } catch (...) {
-                    ++other;
                 }
+                const int ended = phase;
+                if (ending == Ending::Answered && ended == Before)
+                    ++answeredBefore;
+                else if (ending == Ending::Failed && began == After)
+                    ++failedAfter;
+                else if (ending != Ending::Other && began != After && ended != Before)
+                    ++across;
+                else
+                    ++wrong;
+                after += began == After;
                 progress.add();
             }
         });
     }
     CallTally tally;
     tally.started = progress.waitFor(threads * 4);
+    phase = During;
     disconnect();
+    phase = After;
     for (std::thread& worker : workers)
         worker.join();
-    tally.answered = answered;
-    tally.failed = failed;
-    tally.other = other;
+    tally.answeredBefore = answeredBefore;
+    tally.failedAfter = failedAfter;
+    tally.across = across;
+    tally.wrong = wrong;
     return tally;
 }
 
