@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 
 namespace {
@@ -47,27 +48,32 @@ TEST(HttpsAddRefusedTest, AStopInTheRefusedTransfersCompletionEndsTheBatchOnce)
         FakeAgent agent;
         boost::shared_ptr<TessaroHttpsConnection> connection = boost::make_shared<TessaroHttpsConnection>();
         connection->setHost(agent.url(), 0);
-        Outcomes outcomes;
+        // Held by the completions too: the worker, detached by the stop, may still be in one
+        // when the test has seen all of them.
+        const std::shared_ptr<Outcomes> outcomes = std::make_shared<Outcomes>();
+        const boost::weak_ptr<TessaroHttpsConnection> weakConnection = connection;
         for (int i = 1; i <= kBatch; ++i) {
-            const TessaroHttpsConnection::Completion record = outcomes.completion(std::to_string(i));
+            const TessaroHttpsConnection::Completion record = outcomes->completion(std::to_string(i));
             // Queued before start, so that the worker's first pass hands all of them over.
             connection->sendRequest(makeRequest("GET", "/tessaro/" + std::to_string(i)),
-                                    [&connection, record](const boost::system::error_code& ec,
-                                                          const TessaroHttpsRequest& request,
-                                                          const TessaroHttpsResponse& response) {
+                                    [outcomes, weakConnection, record](const boost::system::error_code& ec,
+                                                                       const TessaroHttpsRequest& request,
+                                                                       const TessaroHttpsResponse& response) {
                                         record(ec, request, response);
-                                        if (response.transferResult() == CURLE_FAILED_INIT)
-                                            connection->stop();
+                                        if (response.transferResult() != CURLE_FAILED_INIT)
+                                            return;
+                                        if (const auto owner = weakConnection.lock())
+                                            owner->stop();
                                     });
         }
         adds = 0;
         refusedAdd = refused;
         connection->start();
-        ASSERT_TRUE(outcomes.waitFor(kBatch));
-        EXPECT_FALSE(outcomes.waitFor(kBatch + 1, std::chrono::milliseconds(200)));
+        ASSERT_TRUE(outcomes->waitFor(kBatch));
+        EXPECT_FALSE(outcomes->waitFor(kBatch + 1, std::chrono::milliseconds(200)));
         refusedAdd = 0;
 
-        const std::vector<Outcome> all = outcomes.all();
+        const std::vector<Outcome> all = outcomes->all();
         ASSERT_EQ(std::size_t(kBatch), all.size());
         EXPECT_EQ(std::to_string(refused), all[0].tag);
         EXPECT_FALSE(all[0].ec);
