@@ -6,7 +6,6 @@
 #include <boost/chrono.hpp>
 #include <boost/weak_ptr.hpp>
 
-#include <kova/system/detail/ending_threads.h>
 #include <kova/system/this_thread.h>
 #include <kova/system/util/log.h>
 
