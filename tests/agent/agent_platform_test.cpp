@@ -11,6 +11,7 @@
 #include "support/fake_agent.h"
 #include "support/json_text.h"
 
+#include <boost/asio/error.hpp>
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
@@ -236,6 +237,34 @@ TEST(AgentPlatformConnection, NothingListeningFailsTheFirstOperationNotConnect)
     EXPECT_EQ("2.5.0_dev", platform.getSDKVersion());
     EXPECT_THROW(platform.getPose(), kova::robot_platforms::ConnectionFailException);
     platform.disconnect();
+}
+
+// An empty host or a port outside 1 to 65535 fails every operation at once with the message
+// of invalid_argument, and nothing reaches the agent.
+TEST(AgentPlatformConnection, AnEmptyHostOrAPortOutOfRangeFailsTheFirstOperationAndSendsNothing)
+{
+    FakeAgent agent;
+    const int port = agent.port();
+    const struct
+    {
+        const char* host;
+        int port;
+    } cases[] = {{"127.0.0.1", 0}, {"127.0.0.1", 65536}, {"127.0.0.1", port + 65536}, {"127.0.0.1", port - 65536},
+                 {"", port}};
+    const std::string message = boost::system::error_code(boost::asio::error::invalid_argument).message();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.host + "\" port " + std::to_string(c.port));
+        const TessaroAgentPlatform platform = TessaroAgentPlatform::connect(c.host, c.port);
+        try {
+            platform.getPose();
+            ADD_FAILURE() << "answered";
+        } catch (const kova::robot_platforms::ConnectionFailException& e) {
+            EXPECT_EQ(message, e.message());
+        }
+        platform.disconnect();
+    }
+    EXPECT_TRUE(agent.requests().empty());
+    EXPECT_EQ(0u, agent.connectionCount());
 }
 
 TEST(AgentPlatformConnection, TwoPlatformsAreIndependent)

@@ -214,15 +214,37 @@ TEST(TcpClient, RefusedConnectFailsOnceAndTheThreadEnds)
     EXPECT_FALSE(client->connect("127.0.0.1", kova_test::closedPort()));
 }
 
-TEST(TcpClient, UnresolvableServiceFailsTheResolve)
+// Nothing is resolved for an empty host or a port outside 1 to 65535: the resolver would take
+// the port modulo 65536, and no host for the loopback, and reach the listener.
+TEST(TcpClient, AnEmptyHostOrAPortOutOfRangeFailsAtOnceAndReachesNothing)
 {
-    auto client = boost::make_shared<RecordingClient>();
-    ASSERT_TRUE(client->connect("127.0.0.1", -1));
-    client->startIoThread();
-    client->joinIoThread();
-    std::vector<Event> events = client->events();
-    ASSERT_EQ(names(events), (std::vector<std::string>{"resolveFailed"}));
-    EXPECT_TRUE(events[0].ec);
+    FakeController fake;
+    const int port = fake.port();
+    const struct
+    {
+        const char* host;
+        int port;
+    } cases[] = {
+        {"127.0.0.1", 0}, {"127.0.0.1", 65536}, {"127.0.0.1", port + 65536},
+        {"127.0.0.1", port - 65536}, {"127.0.0.1", -1}, {"", port},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.host + "\" port " + std::to_string(c.port));
+        auto client = boost::make_shared<RecordingClient>();
+        EXPECT_EQ(client->send(bytesOf("sent before connect")), Transport::Queued);
+        ASSERT_TRUE(client->connect(c.host, c.port));
+        EXPECT_EQ(client->send(bytesOf("sent after connect")), Transport::LinkDown);
+        client->startIoThread();
+        EXPECT_TRUE(client->waitFor("connectFailed", 2s));
+        client->disconnect();
+        client->joinIoThread();
+        const std::vector<Event> events = client->events();
+        EXPECT_EQ(names(events), std::vector<std::string>{"connectFailed"});
+        EXPECT_EQ(events.empty() ? boost::system::error_code() : events[0].ec, boost::asio::error::invalid_argument);
+        EXPECT_FALSE(client->connect("127.0.0.1", port));
+    }
+    EXPECT_FALSE(fake.waitForConnections(1, 200ms));
+    EXPECT_EQ(fake.received(), "");
 }
 
 TEST(TcpClient, DisconnectEndsAPendingConnect)

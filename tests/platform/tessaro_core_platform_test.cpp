@@ -12,6 +12,7 @@
 #include "support/process_entries.h"
 #include "support/stalled_listener.h"
 
+#include <boost/asio/error.hpp>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -135,6 +136,31 @@ TEST(TessaroCorePlatformConnectTest, NothingListeningIsAConnectionFailure)
     EXPECT_THROW(TessaroCorePlatform::connect("127.0.0.1", kova_test::closedPort(), kConnectTimeoutMs),
                  rp::ConnectionFailException);
     EXPECT_EQ(threadsBefore, threadCount());
+}
+
+// An empty host or a port outside 1 to 65535 fails the connect at once with the message of
+// invalid_argument: nothing is resolved, so the port is not taken modulo 65536.
+TEST(TessaroCorePlatformConnectTest, AnEmptyHostOrAPortOutOfRangeIsAConnectionFailure)
+{
+    FakeController fake;
+    const int port = fake.port();
+    const struct
+    {
+        const char* host;
+        int port;
+    } cases[] = {{"127.0.0.1", 0}, {"127.0.0.1", 65536}, {"127.0.0.1", port + 65536}, {"127.0.0.1", port - 65536},
+                 {"", port}};
+    const std::string message = boost::system::error_code(boost::asio::error::invalid_argument).message();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.host + "\" port " + std::to_string(c.port));
+        try {
+            TessaroCorePlatform::connect(c.host, c.port, kConnectTimeoutMs);
+            ADD_FAILURE() << "connected";
+        } catch (const rp::ConnectionFailException& e) {
+            EXPECT_EQ(message, e.message());
+        }
+    }
+    EXPECT_FALSE(fake.waitForConnections(1, std::chrono::milliseconds(200)));
 }
 
 TEST(TessaroCorePlatformConnectTest, APeerThatNeverCompletesTheHandshakeTimesOut)

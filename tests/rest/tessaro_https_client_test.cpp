@@ -195,7 +195,7 @@ TEST(TessaroHttpsRequestBuilding, MapUploadSendsThePackageStreamForm)
 class TessaroHttpsClientTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { client->connect(agent.url(), 0); }
+    void SetUp() override { client->connect("http://127.0.0.1", agent.port()); }
 
     FakeAgent agent;
     Completions completions; // outlives the client, whose worker records into it

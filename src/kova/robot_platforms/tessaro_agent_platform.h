@@ -43,7 +43,8 @@ public:
     TessaroAgentPlatform& operator=(const TessaroAgentPlatform& other);
 
     // A new platform with its own client and worker, pointed at host:port (a host without
-    // a scheme is plain HTTP). Sends nothing and waits for nothing.
+    // a scheme is plain HTTP). Sends nothing and waits for nothing. With an empty host or a
+    // port outside 1 to 65535 every operation throws ConnectionFailException, nothing sent.
     static TessaroAgentPlatform connect(const std::string& host, int port);
     // Stops the client's worker for good.
     void disconnect() const;

@@ -46,7 +46,8 @@ public:
 
     // A new platform with its own client, connected to host:port within timeoutMs.
     // ConnectionTimeOutException "connection timeout" when the link is not up in time,
-    // ConnectionFailException when the peer cannot be resolved or reached; on any failure
+    // ConnectionFailException when the peer cannot be resolved or reached, or at once, with
+    // nothing resolved, for an empty host or a port outside 1 to 65535; on any failure
     // the new implementation and its client are gone before the exception arrives.
     static TessaroCorePlatform connect(const std::string& host, int port, int timeoutMs);
     void disconnect() const;

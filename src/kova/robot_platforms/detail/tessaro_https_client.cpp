@@ -31,6 +31,7 @@ const char* const TessaroHttpsClient::kAcceptValue = "application/vnd.quorvik.cl
 TessaroHttpsClient::TessaroHttpsClient()
     : connection_(boost::make_shared<TessaroHttpsConnection>())
     , connected_(false)
+    , refused_(false)
 {
 }
 
@@ -42,8 +43,12 @@ TessaroHttpsClient::~TessaroHttpsClient()
 
 void TessaroHttpsClient::connect(const std::string& host, int port)
 {
-    if (connected_)
+    if (connected_ || refused_)
         return;
+    if (host.empty() || port < 1 || port > 65535) {
+        refused_ = true;
+        return;
+    }
     connection_->setHost(host, port);
     connection_->start();
     connected_ = true;
@@ -109,7 +114,8 @@ void TessaroHttpsClient::send(const TessaroHttpsRequestPtr& request, TessaroHttp
     if (connected_)
         connection_->sendRequest(request, std::move(completion));
     else
-        completion(boost::asio::error::operation_aborted, *request, TessaroHttpsResponse());
+        completion(refused_ ? boost::asio::error::invalid_argument : boost::asio::error::operation_aborted, *request,
+                   TessaroHttpsResponse());
 }
 
 rest::Reply TessaroHttpsClient::replyOf(const boost::system::error_code& ec, const TessaroHttpsResponse& response)

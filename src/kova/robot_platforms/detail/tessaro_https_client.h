@@ -38,7 +38,7 @@ namespace kova { namespace robot_platforms { namespace detail {
 // and path and calls one sendRequest; connect and disconnect are the plain forms.
 //
 // Thread-safety: operations may be called from any thread; the client keeps no state of its
-// own beyond the connection, which guards its table, and the atomic flag set by connect. Neither copied nor assigned; held by
+// own beyond the connection, which guards its table, and the atomic flags set by connect. Neither copied nor assigned; held by
 // boost::shared_ptr.
 class TessaroHttpsClient : public TessaroAsyncClient
 {
@@ -59,7 +59,8 @@ public:
 
     // Stores host and port for every URL and starts the transport; sends nothing. A second
     // call changes nothing. Operations before the first call complete at once with
-    // operation_aborted, as do those after disconnect.
+    // operation_aborted, as do those after disconnect. An empty host or a port outside 1 to
+    // 65535 starts nothing: every operation then completes at once with invalid_argument.
     void connect(const std::string& host, int port);
     // Stops the transport, for good.
     void disconnect();
@@ -260,12 +261,13 @@ protected:
     static rest::Reply replyOf(const boost::system::error_code& ec, const TessaroHttpsResponse& response);
 
 private:
-    // Hands the request to the connection once connected; before that completes it at
-    // once with operation_aborted.
+    // Hands the request to the connection once connected; before that, or after a refused
+    // connect, completes it at once with operation_aborted or invalid_argument.
     void send(const TessaroHttpsRequestPtr& request, TessaroHttpsConnection::Completion completion);
 
     boost::shared_ptr<TessaroHttpsConnection> connection_;
     std::atomic<bool> connected_;
+    std::atomic<bool> refused_; // connect was given an empty host or a port out of range
 };
 
 template <class T>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kova/system/detail/ending_threads.h>
 #include <kova/system/util/https_client_limits.h>
 
 #include <curl/curl.h>
@@ -137,9 +138,11 @@ private:
     std::unique_ptr<CurlContext> takeContext(CURL* easy);
 
     // (context lock) Set by start before the worker runs and taken by stop after it ended,
-    // so the worker uses it unlocked.
+    // or on the worker itself when a handler calls stop, so the worker uses it unlocked.
     CURLM* multi_;
     boost::thread worker_;
+    // The worker, which the process's exit waits for once stop was called.
+    boost::shared_ptr<kova::system::detail::EndingThreads> workers_;
     boost::mutex stopMutex_;
     boost::mutex contextMutex_;
     bool started_;                   // (stop lock)

@@ -13,7 +13,9 @@
 namespace kova { namespace system { namespace util {
 
 template <class Handler>
-HttpsClient<Handler>::HttpsClient() : multi_(nullptr), started_(false), stopped_(false), closed_(false)
+HttpsClient<Handler>::HttpsClient()
+    : multi_(nullptr), workers_(new kova::system::detail::EndingThreads), started_(false), stopped_(false),
+      closed_(false)
 {
     ensureCurlGlobalInit();
 }
@@ -44,10 +46,13 @@ void HttpsClient<Handler>::start()
     }
     // The worker holds the client while it runs and lets go at its end.
     ClientPtr self = this->shared_from_this();
-    worker_ = boost::thread([self]() mutable {
+    boost::shared_ptr<kova::system::detail::EndingThreads> workers = workers_;
+    worker_ = boost::thread([self, workers]() mutable {
         self->workerThread();
         self.reset();
+        workers->ended();
     });
+    workers_->started();
 }
 
 template <class Handler>
@@ -59,6 +64,7 @@ void HttpsClient<Handler>::stop()
             return;
         stopped_ = true;
     }
+    workers_->ending();
     {
         boost::mutex::scoped_lock lock(contextMutex_);
         if (multi_)
@@ -276,9 +282,13 @@ void HttpsClient<Handler>::workerThread()
     static const int kIdleWaitMs = 1000; // libcurl shortens it to its own timers
     while (!isStopped()) {
         addHandedOver();
+        if (!multi_)
+            return; // a handler called stop, which released the multi handle
         int running = 0;
         curl_multi_perform(multi_, &running);
         collectFinished();
+        if (!multi_)
+            return;
         curl_multi_poll(multi_, nullptr, 0, kIdleWaitMs, nullptr);
     }
 }
@@ -298,9 +308,11 @@ void HttpsClient<Handler>::addHandedOver()
         boost::mutex::scoped_lock lock(contextMutex_);
         handedOver.swap(handedOver_);
     }
-    for (CURL* easy : handedOver) {
-        if (curl_multi_add_handle(multi_, easy) != CURLM_OK)
-            finish(easy, CURLE_FAILED_INIT, 0);
+    // A handler that calls stop releases the multi handle and every transfer still in the
+    // table, the rest of these too: they are not touched again.
+    for (std::size_t i = 0; i < handedOver.size() && multi_; ++i) {
+        if (curl_multi_add_handle(multi_, handedOver[i]) != CURLM_OK)
+            finish(handedOver[i], CURLE_FAILED_INIT, 0);
     }
 }
 
@@ -308,7 +320,8 @@ template <class Handler>
 void HttpsClient<Handler>::collectFinished()
 {
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    // As in addHandedOver, a handler's stop ends the loop.
+    while (CURLMsg* message = multi_ ? curl_multi_info_read(multi_, &left) : nullptr) {
         if (message->msg != CURLMSG_DONE)
             continue;
         // The message does not outlive the removal of its handle.
@@ -324,10 +337,11 @@ void HttpsClient<Handler>::collectFinished()
 template <class Handler>
 void HttpsClient<Handler>::finish(CURL* easy, CURLcode transferResult, long statusCode)
 {
+    // The table owns the handle: one it no longer holds was released by stop already.
     std::unique_ptr<CurlContext> context = takeContext(easy);
-    curl_easy_cleanup(easy);
     if (!context)
         return;
+    curl_easy_cleanup(easy);
     if (context->overBound)
         transferResult = CURLE_FILESIZE_EXCEEDED;
     (*context->handler)(context->client, context->requestId, transferResult, statusCode, context->statusLine,

@@ -13,6 +13,8 @@
 #include <boost/thread/thread.hpp>
 #include <boost/weak_ptr.hpp>
 
+#include <kova/system/detail/ending_threads.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -34,7 +36,8 @@ namespace kova { namespace system { namespace util {
 // it. The owner calls connect, then startIoThread (an owner with timers may start it
 // earlier); the thread runs until the link has ended, or until disconnect or destruction
 // when the client never connected. disconnect ends a resolve, a connect attempt or an open
-// link; before connect it ends the client for good.
+// link; before connect it ends the client for good. Once the link has ended, the process's
+// exit waits for the I/O thread to end, for a bounded time (EndingThreads).
 template <class Handler, std::size_t BufferSize>
 class TcpClient : public boost::enable_shared_from_this<TcpClient<Handler, BufferSize>>,
                   private boost::noncopyable
@@ -47,7 +50,7 @@ public:
     enum SendResult {
         Queued,    // queued for writing
         LinkDown,  // the link has failed or was closed: dropped
-        OverBound  // they would take the bytes not yet written past the send bound: dropped
+        OverBound  // they would take the bytes held (queuedBytes) past the send bound: dropped
     };
 
     // The events of one client, raised on its I/O thread. A handler copies what it keeps of
@@ -92,7 +95,9 @@ public:
 
     // Starts resolving host and port (all matching addresses) and then connecting to the
     // endpoints in turn. False, with no effect, unless this is the client's first connect
-    // and disconnect has not been called.
+    // and disconnect has not been called. An empty host or a port outside 1 to 65535 fails
+    // the client at once, nothing resolved and nothing sent: onConnectFailed with
+    // invalid_argument is raised once the I/O thread runs.
     bool connect(const std::string& host, int port);
     // Starts the I/O thread unless one was started already and has not been joined.
     void startIoThread();
@@ -171,6 +176,8 @@ private:
     int state_;                              // State; guarded by stateMutex_
     bool stopping_;                          // disconnect was called; guarded by stateMutex_
     Handler* handler_;
+    // Its I/O threads, which the process's exit waits for once the link has ended.
+    boost::shared_ptr<kova::system::detail::EndingThreads> ioThreads_;
 
     boost::mutex sendMutex_;
     bool sending_;                           // a write is queued or under way; sendMutex_

@@ -29,6 +29,7 @@ TcpClient<H, N>::TcpClient()
       state_(Idle),
       stopping_(false),
       handler_(new H),
+      ioThreads_(new kova::system::detail::EndingThreads),
       sending_(false),
       sendsFailed_(false),
       work_(io_->get_executor()),
@@ -48,6 +49,7 @@ TcpClient<H, N>::~TcpClient()
         boost::mutex::scoped_lock lock(sendMutex_);
         work_.reset();
     }
+    ioThreads_->ending();
     boost::thread finishing;
     {
         boost::mutex::scoped_lock lock(stateMutex_);
@@ -69,11 +71,23 @@ TcpClient<H, N>::~TcpClient()
 template <class H, std::size_t N>
 bool TcpClient<H, N>::connect(const std::string& host, int port)
 {
+    // The resolver would take a port's text modulo 65536, and no host for the loopback.
+    const bool valid = !host.empty() && port >= 1 && port <= 65535;
     {
         boost::mutex::scoped_lock lock(stateMutex_);
         if (state_ != Idle)
             return false;
-        state_ = Resolving;
+        state_ = valid ? Resolving : Failed;
+    }
+    if (!valid) {
+        // Posted before the work is released, as for a disconnect before connect.
+        boost::weak_ptr<TcpClient> weakSelf = this->shared_from_this();
+        boost::asio::post(*io_, [weakSelf]() {
+            if (boost::shared_ptr<TcpClient> self = weakSelf.lock())
+                self->handler_->onConnectFailed(self, boost::asio::error::invalid_argument);
+        });
+        failSends();
+        return true;
     }
     boost::shared_ptr<TcpClient> self = this->shared_from_this();
     std::string service = std::to_string(port);
@@ -89,7 +103,15 @@ void TcpClient<H, N>::startIoThread()
         return;
     boost::shared_ptr<boost::asio::io_context> io = io_;
     boost::weak_ptr<TcpClient> weakSelf = this->shared_from_this();
-    ioThread_ = boost::thread([io, weakSelf]() { runIoThread(*io, weakSelf); });
+    boost::shared_ptr<kova::system::detail::EndingThreads> threads = ioThreads_;
+    ioThread_ = boost::thread([io, weakSelf, threads]() mutable {
+        runIoThread(*io, weakSelf);
+        // What the thread holds goes before the process's exit may go on.
+        weakSelf.reset();
+        io.reset();
+        threads->ended();
+    });
+    ioThreads_->started();
 }
 
 template <class H, std::size_t N>
@@ -434,6 +456,7 @@ void TcpClient<H, N>::failSends()
     heldBytes_ = 0;
     std::deque<Bytes>().swap(queued_);
     work_.reset();
+    ioThreads_->ending();
 }
 
 template <class H, std::size_t N>
@@ -449,6 +472,8 @@ void TcpClient<H, N>::disconnect()
         if (idle)
             state_ = Failed;
     }
+    // The link ends once the I/O thread has run what follows.
+    ioThreads_->ending();
     boost::weak_ptr<TcpClient> weakSelf = this->shared_from_this();
     if (idle) {
         // Posted before the work is released: the io_context stops once it has none.
