@@ -111,8 +111,9 @@ TEST(InvokeAndWaitTest, SleepingWaitersLeaveSpinningOnForAnother)
     for (const boost::shared_ptr<Sync>& call : longCalls)
         callers.emplace_back([call] { EXPECT_EQ(7, call->wait(600000)); });
     // Both have spun and gone to sleep (bounded, in case they stay counted).
-    const boost::chrono::steady_clock::time_point giveUp = boost::chrono::steady_clock::now() + boost::chrono::seconds(10);
-    while ((spins.begun.load() < before + 2 || spins.now.load() != 0) && boost::chrono::steady_clock::now() < giveUp)
+    typedef boost::chrono::steady_clock Clock;
+    const Clock::time_point giveUp = Clock::now() + boost::chrono::seconds(10);
+    while ((spins.begun.load() < before + 2 || spins.now.load() != 0) && Clock::now() < giveUp)
         boost::this_thread::yield();
     EXPECT_EQ(before + 2, spins.begun.load());
     EXPECT_EQ(0, spins.now.load());
