@@ -2,13 +2,20 @@
 // same bytes: every request the link writes for "getpose" is recorded by the server, and the
 // raw side sends a copy of it (TCP_NODELAY on every end).
 // - BM_RoundTrip: one caller alternates a blocking invokeAndWait of getPose through the
-//   client with a blocking raw ping-pong; p50 and p99 of each as counters.
+//   client with a blocking raw ping-pong, each side first every other time; p50 and p99 of
+//   each as counters.
+// - BM_CpuSlowPeer: the same two against a server that answers each request after 1 ms, in
+//   turns of ten calls, each side first every other time: the CPU time of the process per
+//   call, less that of the server's threads (which a peer across a network would not add),
+//   the server's as a figure, and the wall time per call.
 // - BM_Callers16: 16 callers in rounds that take turns: sharing one client, sharing one raw
 //   socket behind a mutex, and each on a raw socket of its own (a figure, not a goal).
-// - BM_Framing: the framing of 1 MiB and 8 MiB frames fed in 1460-byte and 64 KiB reads,
-//   each checked to be handled whole.
+// - BM_Framing: the framing of 1 MiB and 8 MiB reply frames fed in 1460-byte and 64 KiB
+//   reads to a connection with the request pending, each checked to complete it once with
+//   the whole result.
 // Every round trip checks its outcome; a failure ends the benchmark with an error.
 // Goals: the link's round trip within 1.6x of the raw ping-pong at p50 and 2.2x at p99;
+// against the slow server, the link's CPU time per call within 3x of the raw socket's;
 // 16 callers sharing one client reach at least 2x the rate of 16 sharing one raw socket;
 // framing 8 MiB takes at most 10x the time of 1 MiB.
 #include <kova/robot_platforms/detail/tessaro_tcp_client.h>
@@ -27,12 +34,16 @@
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
+#include <pthread.h>
 #include <sys/socket.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <list>
@@ -47,6 +58,8 @@ namespace {
 using kova::robot_platforms::detail::TessaroTcpClient;
 using kova::robot_platforms::detail::TessaroTcpConnection;
 using kova::robot_platforms::detail::TessaroTcpConnectionHandler;
+using kova::robot_platforms::detail::TessaroTcpRequest;
+using kova::robot_platforms::detail::TessaroTcpResponse;
 using boost::asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
@@ -58,12 +71,13 @@ const std::string kReplyTail = ",\"result\":{\"x\":1.5,\"y\":-2.25,\"z\":0,\"yaw
 const int kWaitMs = 10000;
 
 // Accepts connections on 127.0.0.1 and answers every request frame on each with the reply
-// around the request's identifier; replies to frames read together go out in one write.
-// Keeps the first frame it saw, delimiter included.
+// around the request's identifier, after `replyDelay`; replies to frames read together go
+// out in one write. Keeps the first frame it saw, delimiter included.
 class PingServer
 {
 public:
-    PingServer() : acceptor_(io_, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0))
+    explicit PingServer(Clock::duration replyDelay = {})
+        : replyDelay_(replyDelay), acceptor_(io_, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0))
     {
         acceptThread_ = std::thread([this]() { acceptAll(); });
     }
@@ -84,6 +98,20 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex_);
         return firstFrame_;
+    }
+
+    // The CPU time the threads serving connections have used, in nanoseconds.
+    std::int64_t servingCpuNs()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::int64_t total = 0;
+        for (std::thread& t : served_) {
+            clockid_t clock;
+            timespec used{};
+            if (pthread_getcpuclockid(t.native_handle(), &clock) == 0 && clock_gettime(clock, &used) == 0)
+                total += std::int64_t(used.tv_sec) * 1000000000 + used.tv_nsec;
+        }
+        return total;
     }
 
 private:
@@ -122,6 +150,8 @@ private:
                 start = end + kDelimiter.size();
             }
             in.erase(0, start);
+            if (!out.empty() && replyDelay_ > Clock::duration::zero())
+                std::this_thread::sleep_for(replyDelay_);
             if (!out.empty() && !boost::asio::write(peer, boost::asio::buffer(out), ec))
                 return;
         }
@@ -144,6 +174,7 @@ private:
         out.append(kReplyHead).append(in, digits, after - digits).append(kReplyTail);
     }
 
+    const Clock::duration replyDelay_;
     boost::asio::io_context io_;
     tcp::acceptor acceptor_;
     std::mutex mutex_;
@@ -216,7 +247,7 @@ private:
 // says why the link is not up.
 struct LinkFixture
 {
-    LinkFixture()
+    explicit LinkFixture(Clock::duration replyDelay = {}) : server(replyDelay)
     {
         using namespace boost::placeholders;
         try {
@@ -256,10 +287,16 @@ LinkFixture& link()
     return fixture;
 }
 
-// The fixture, or empty after ending the benchmark with its error.
-LinkFixture* upLink(benchmark::State& state)
+// A link to a server that answers after 1 ms, as a peer across a network would.
+LinkFixture& slowLink()
 {
-    LinkFixture& fixture = link();
+    static LinkFixture fixture(std::chrono::milliseconds(1));
+    return fixture;
+}
+
+// The fixture, or empty after ending the benchmark with its error.
+LinkFixture* upLink(benchmark::State& state, LinkFixture& fixture = link())
+{
     if (!fixture.error.empty()) {
         state.SkipWithError(fixture.error.c_str());
         return nullptr;
@@ -276,25 +313,89 @@ void BM_RoundTrip(benchmark::State& state)
     RawSocket raw(fixture.server.port(), fixture.request);
     Latencies linkTimes;
     Latencies rawTimes;
-    for (auto _ : state) {
-        Clock::time_point start = Clock::now();
+    const auto viaLink = [&]() {
+        const Clock::time_point start = Clock::now();
         if (!fixture.linkRoundTrip()) {
             state.SkipWithError("a round trip through the link failed");
-            return;
+            return false;
         }
         linkTimes.add(Clock::now() - start);
-        start = Clock::now();
+        return true;
+    };
+    const auto viaRaw = [&]() {
+        const Clock::time_point start = Clock::now();
         if (!raw.roundTrip()) {
             state.SkipWithError("a raw ping-pong failed");
-            return;
+            return false;
         }
         rawTimes.add(Clock::now() - start);
+        return true;
+    };
+    bool linkFirst = true;
+    for (auto _ : state) {
+        if (!(linkFirst ? viaLink() && viaRaw() : viaRaw() && viaLink()))
+            return;
+        linkFirst = !linkFirst;
     }
     linkTimes.report(state, "link");
     rawTimes.report(state, "raw");
     state.SetItemsProcessed(2 * state.iterations());
 }
 BENCHMARK(BM_RoundTrip)->UseRealTime()->MinWarmUpTime(0.2);
+
+// The CPU time of this process, in nanoseconds.
+std::int64_t processCpuNs()
+{
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return std::int64_t(used.tv_sec) * 1000000000 + used.tv_nsec;
+}
+
+void BM_CpuSlowPeer(benchmark::State& state)
+{
+    const int kCallsPerTurn = 10;
+    LinkFixture* up = upLink(state, slowLink());
+    if (!up)
+        return;
+    LinkFixture& fixture = *up;
+    RawSocket raw(fixture.server.port(), fixture.request);
+    // The link's figures at 0, the raw socket's at 1: the CPU time of this process less the
+    // server's, and the wall time.
+    std::int64_t cpuNs[2] = {};
+    Clock::duration wall[2] = {};
+    std::int64_t serverNs = 0;
+    const std::function<bool()> calls[2] = {[&]() { return fixture.linkRoundTrip(); },
+                                            [&]() { return raw.roundTrip(); }};
+    const auto turn = [&](int side) {
+        const std::int64_t serverBefore = fixture.server.servingCpuNs();
+        const std::int64_t processBefore = processCpuNs();
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < kCallsPerTurn; ++i) {
+            if (!calls[side]()) {
+                state.SkipWithError(side == 0 ? "a round trip through the link failed" : "a raw ping-pong failed");
+                return false;
+            }
+        }
+        wall[side] += Clock::now() - start;
+        const std::int64_t server = fixture.server.servingCpuNs() - serverBefore;
+        cpuNs[side] += processCpuNs() - processBefore - server;
+        serverNs += server;
+        return true;
+    };
+    int first = 0;
+    for (auto _ : state) {
+        if (!(turn(first) && turn(1 - first)))
+            return;
+        first = 1 - first;
+    }
+    const double perSide = double(state.iterations()) * kCallsPerTurn;
+    state.counters["link_cpu_us"] = double(cpuNs[0]) / 1000.0 / perSide;
+    state.counters["raw_cpu_us"] = double(cpuNs[1]) / 1000.0 / perSide;
+    state.counters["server_cpu_us"] = double(serverNs) / 1000.0 / (2 * perSide);
+    state.counters["link_wall_us"] = std::chrono::duration<double, std::micro>(wall[0]).count() / perSide;
+    state.counters["raw_wall_us"] = std::chrono::duration<double, std::micro>(wall[1]).count() / perSide;
+}
+BENCHMARK(BM_CpuSlowPeer)->UseRealTime()->MinWarmUpTime(0.1)->MinTime(1.0);
 
 // Runs `round(caller)` on kCallers threads at once, one round per call of run.
 class Callers
@@ -427,18 +528,42 @@ BENCHMARK(BM_Callers16)->UseRealTime()->MinWarmUpTime(0.2)->MinTime(1.0);
 
 void BM_Framing(benchmark::State& state)
 {
+    // Ten digits from here on, so that each request's identifier is written over the last.
+    const std::uint32_t kFirstId = 1000000000;
     const std::size_t frameSize = static_cast<std::size_t>(state.range(0));
     const std::size_t readSize = static_cast<std::size_t>(state.range(1));
-    std::string frame = "{\"request_id\":1,\"result\":\"";
+    const std::string head = "{\"request_id\":";
+    std::string frame = head + std::to_string(kFirstId) + ",\"result\":\"";
     frame += std::string(frameSize, 'a');
     frame += "\"}\r\n\r\n";
-    auto connection = boost::make_shared<TessaroTcpConnection>();
+    auto connection = boost::make_shared<TessaroTcpConnection>(kFirstId);
     TessaroTcpConnectionHandler handler;
-    const std::uint8_t* bytes = reinterpret_cast<const std::uint8_t*>(frame.data());
+    const auto request = boost::make_shared<TessaroTcpRequest>("getpose");
+    // Completions of the requests, and those with the whole result.
+    long completed = 0;
+    long whole = 0;
+    const auto completion = [&](const boost::system::error_code& ec, const TessaroTcpRequest&,
+                                const TessaroTcpResponse& response) {
+        ++completed;
+        const char* begin = nullptr;
+        const char* end = nullptr;
+        if (!ec && response.result().getString(&begin, &end) && std::size_t(end - begin) == frameSize)
+            ++whole;
+    };
+    std::uint32_t id = kFirstId;
     for (auto _ : state) {
+        char digits[11];
+        std::snprintf(digits, sizeof(digits), "%u", static_cast<unsigned>(id++));
+        std::copy(digits, digits + 10, frame.begin() + static_cast<std::ptrdiff_t>(head.size()));
+        const std::uint8_t* bytes = reinterpret_cast<const std::uint8_t*>(frame.data());
+        connection->sendRequest(request, completion);
         for (std::size_t at = 0; at < frame.size(); at += readSize)
             handler.onDataReceived(connection, bytes + at, std::min(readSize, frame.size() - at));
-        // Handled whole: the buffer is back at its initial size.
+        // Completed once with its whole result, and the buffer is back at its initial size.
+        if (completed != long(id - kFirstId) || whole != completed) {
+            state.SkipWithError("a frame did not complete its request once with the whole result");
+            return;
+        }
         if (handler.bufferCapacity() != TessaroTcpConnectionHandler::kInitialBufferBytes) {
             state.SkipWithError("a frame was not handled whole");
             return;
@@ -460,6 +585,7 @@ int main(int argc, char** argv)
     kova_bench::GoalReport goals;
     goals.atMost("round_trip_p50", {"BM_RoundTrip", "link_p50_us"}, {"BM_RoundTrip", "raw_p50_us"}, 1.6);
     goals.atMost("round_trip_p99", {"BM_RoundTrip", "link_p99_us"}, {"BM_RoundTrip", "raw_p99_us"}, 2.2);
+    goals.atMost("cpu_slow_peer", {"BM_CpuSlowPeer", "link_cpu_us"}, {"BM_CpuSlowPeer", "raw_cpu_us"}, 3.0);
     goals.atLeast("callers_16", {"BM_Callers16", "client_per_second"}, {"BM_Callers16", "shared_raw_per_second"},
                   2.0);
     goals.atMost("framing_1460", "BM_Framing/8388608/1460", "BM_Framing/1048576/1460", 10.0);

@@ -1,5 +1,7 @@
 #include <kova/system/util/invoke_and_wait.h>
 
+#include <kova/robot_platforms/detail/tessaro_error_handler.h>
+
 #include <kova/robot_platforms/tessaro/tessaro_error_category.h>
 #include <kova/robot_platforms/tessaro_exceptions.h>
 
@@ -11,6 +13,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,6 +23,7 @@ using kova::robot_platforms::ConnectionTimeOutException;
 using kova::robot_platforms::UnsupportedCommandException;
 using kova::system::util::CompletionOf;
 using kova::system::util::invokeAndWait;
+namespace detail = kova::system::util::detail;
 
 const boost::system::error_code ok;
 
@@ -93,6 +97,34 @@ TEST(InvokeAndWaitTest, ResultLessForm)
     EXPECT_THROW(invokeAndWait<void>(0, [](CompletionOf<void> done) { done(tessaro::already_connected); }),
                  AlreadyConnectedException);
     EXPECT_THROW(invokeAndWait<void>(0, [](CompletionOf<void>) {}), ConnectionTimeOutException);
+}
+
+// Only waiters spinning now are counted against the cap: two callers asleep in long waits
+// leave spinning on for a third.
+TEST(InvokeAndWaitTest, SleepingWaitersLeaveSpinningOnForAnother)
+{
+    typedef kova::system::util::AsyncSynchronizer<int, kova::robot_platforms::detail::TessaroErrorHandler> Sync;
+    detail::SpinCounts& spins = detail::spinCounts();
+    const unsigned long before = spins.begun.load();
+    std::vector<boost::shared_ptr<Sync>> longCalls{boost::make_shared<Sync>(), boost::make_shared<Sync>()};
+    std::vector<boost::thread> callers;
+    for (const boost::shared_ptr<Sync>& call : longCalls)
+        callers.emplace_back([call] { EXPECT_EQ(7, call->wait(600000)); });
+    // Both have spun and gone to sleep (bounded, in case they stay counted).
+    typedef boost::chrono::steady_clock Clock;
+    const Clock::time_point giveUp = Clock::now() + boost::chrono::seconds(10);
+    while ((spins.begun.load() < before + 2 || spins.now.load() != 0) && Clock::now() < giveUp)
+        boost::this_thread::yield();
+    EXPECT_EQ(before + 2, spins.begun.load());
+    EXPECT_EQ(0, spins.now.load());
+
+    EXPECT_THROW(invokeAndWait<int>(1, [](CompletionOf<int>) {}), ConnectionTimeOutException);
+    EXPECT_EQ(before + 3, spins.begun.load());
+
+    for (const boost::shared_ptr<Sync>& call : longCalls)
+        call->getCallback()(ok, 7);
+    for (boost::thread& caller : callers)
+        caller.join();
 }
 
 } // namespace

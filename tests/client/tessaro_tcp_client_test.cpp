@@ -11,6 +11,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -129,6 +130,25 @@ TEST_F(TessaroTcpClientTest, WaitsReturnTypedValuesOfEachResultKind)
     ASSERT_EQ(8u, fake.requests().size());
     EXPECT_EQ("getpose", fake.requests()[0].command);
     EXPECT_TRUE(fake.requests()[0].args.isNull());
+}
+
+// The waiter spins until the link has answered, and not once its replies come later than
+// the spin window.
+TEST_F(TessaroTcpClientTest, WaiterStopsSpinningOnALinkWhoseRepliesComeSlowly)
+{
+    connect();
+    fake.respond([](const kova_test::FakeRequest&) {
+        return std::vector<FakeReply>{
+            FakeReply::result(parseJson(R"({"x":1.5,"y":0,"z":0,"yaw":0,"pitch":0,"roll":0})"))
+                .delayed(std::chrono::milliseconds(5))};
+    });
+    const std::atomic<unsigned long>& spins = kova::system::util::detail::spinCounts().begun;
+    const unsigned long before = spins.load();
+    EXPECT_EQ(1.5, getPose().x());
+    EXPECT_EQ(before + 1, spins.load());
+    EXPECT_EQ(1.5, getPose().x());
+    EXPECT_EQ(1.5, getPose().x());
+    EXPECT_EQ(before + 1, spins.load());
 }
 
 TEST_F(TessaroTcpClientTest, FailuresBecomeTheirExceptions)

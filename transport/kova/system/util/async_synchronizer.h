@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kova/robot_platforms/detail/tessaro_error_handler.h>
+#include <kova/system/util/reply_pace.h>
 
 #include <boost/chrono.hpp>
 #include <boost/enable_shared_from_this.hpp>
@@ -21,10 +22,24 @@ namespace kova { namespace system { namespace util {
 
 namespace detail {
 
-// How long a waiter spins for a quick outcome before it sleeps on the condition, and the
-// most waiters of the process for which it spins: with more waiting at once, none spins.
-const boost::chrono::microseconds kSpinLimit(40);
+// How long a waiter spins for a quick outcome before it sleeps on the condition, when the
+// link it sent on answered that quickly lately, and the most waiters of the process that spin
+// at once: with more spinning, a waiter sleeps at once.
+const boost::chrono::microseconds kSpinLimit(100);
 const int kMaxSpinners = 2;
+
+// The waiters spinning now, and every spin begun.
+struct SpinCounts
+{
+    std::atomic<int> now{0};
+    std::atomic<unsigned long> begun{0};
+};
+
+inline SpinCounts& spinCounts()
+{
+    static SpinCounts counts;
+    return counts;
+}
 
 // The outcome state shared by both forms: stored once under the mutex, flagged for the
 // spinning waiter, and the condition notified only when the waiter sleeps on it.
@@ -51,16 +66,17 @@ public:
             condition_.notify_all();
     }
 
-    // Spins up to kSpinLimit (unless more than kMaxSpinners wait), then waits until the outcome
-    // or `timeoutMs` has passed (spurious wake-ups do not end it early; an outcome stored at
-    // the deadline is still seen). No outcome: throws ConnectionTimeOutException. A time-out
-    // of 0 or less does not wait. Returns the code with the mutex held by `lock`.
+    // Spins up to kSpinLimit (unless the link this thread last sent on answered more slowly
+    // lately, or kMaxSpinners spin already), then waits until the outcome or `timeoutMs` has
+    // passed (spurious wake-ups do not end it early; an outcome stored at the deadline is
+    // still seen). No outcome: throws ConnectionTimeOutException. A time-out of 0 or less does
+    // not wait. Returns the code with the mutex held by `lock`.
     const boost::system::error_code& wait(int timeoutMs, boost::unique_lock<boost::mutex>& lock)
     {
         const boost::chrono::steady_clock::time_point deadline =
             boost::chrono::steady_clock::now() + boost::chrono::milliseconds(static_cast<long long>(timeoutMs));
-        const Waiting waiting;
-        if (timeoutMs > 0 && waiting.count <= kMaxSpinners)
+        const bool quickLink = takeSentPace() <= boost::chrono::nanoseconds(kSpinLimit).count();
+        if (timeoutMs > 0 && quickLink)
             spin();
         lock = boost::unique_lock<boost::mutex>(mutex_);
         if (!done_) {
@@ -72,26 +88,21 @@ public:
     }
 
 private:
-    // Counts the waiters of the process while it lives; `count` includes this one.
-    struct Waiting
-    {
-        Waiting() : count(waiters().fetch_add(1, std::memory_order_relaxed) + 1) {}
-        ~Waiting() { waiters().fetch_sub(1, std::memory_order_relaxed); }
-        static std::atomic<int>& waiters()
-        {
-            static std::atomic<int> n(0);
-            return n;
-        }
-        const int count;
-    };
-
+    // Counted among the spinners while it spins; none when kMaxSpinners spin already.
     void spin() const
     {
+        SpinCounts& counts = spinCounts();
+        if (counts.now.fetch_add(1, std::memory_order_relaxed) >= kMaxSpinners) {
+            counts.now.fetch_sub(1, std::memory_order_relaxed);
+            return;
+        }
+        counts.begun.fetch_add(1, std::memory_order_relaxed);
         const boost::chrono::steady_clock::time_point until = boost::chrono::steady_clock::now() + kSpinLimit;
         // Yields rather than pauses: on a busy machine the threads that bring the outcome may
         // need this core.
         while (!ready_.load(std::memory_order_acquire) && boost::chrono::steady_clock::now() < until)
             boost::this_thread::yield();
+        counts.now.fetch_sub(1, std::memory_order_relaxed);
     }
 
     boost::mutex mutex_;

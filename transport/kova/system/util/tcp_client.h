@@ -14,6 +14,7 @@
 #include <boost/weak_ptr.hpp>
 
 #include <kova/system/detail/ending_threads.h>
+#include <kova/system/util/reply_pace.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -133,9 +134,11 @@ private:
     // The most buffers one write gathers.
     static constexpr std::size_t kGatherLimit = 64;
 
-    static void runIoThread(boost::asio::io_context& io, const boost::weak_ptr<TcpClient>& weakSelf);
-    // io.run(), polling for a while after each handler before it blocks again.
-    static void runBusy(boost::asio::io_context& io);
+    static void runIoThread(boost::asio::io_context& io, const ReplyPace& pace,
+                            const boost::weak_ptr<TcpClient>& weakSelf);
+    // io.run(); after each handler, while the link's recent replies came within kIoSpinLimit,
+    // it polls that long for the next one before it blocks again.
+    static void runBusy(boost::asio::io_context& io, const ReplyPace& pace);
     int state();
     void setState(int state);
     bool stopRequested();
@@ -166,6 +169,7 @@ private:
     void failLink(const boost::system::error_code& ec);
 
     boost::shared_ptr<boost::asio::io_context> io_; // shared with the I/O thread
+    boost::shared_ptr<ReplyPace> pace_;      // shared with the I/O thread
     boost::thread ioThread_;                 // guarded by stateMutex_
     boost::asio::ip::tcp::resolver resolver_;
     boost::asio::ip::tcp::socket socket_;

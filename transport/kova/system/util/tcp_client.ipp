@@ -18,12 +18,14 @@ namespace kova { namespace system { namespace util {
 // Channel of the transport's own log lines.
 constexpr const char* kTcpClientChannel = "kova.system.util.TcpClient";
 
-// How long the I/O thread polls for more work after a handler before it sleeps.
-const boost::chrono::microseconds kIoSpinLimit(50);
+// How long the I/O thread polls for more work after a handler before it sleeps, on a link
+// whose recent replies came within that time.
+const boost::chrono::microseconds kIoSpinLimit(100);
 
 template <class H, std::size_t N>
 TcpClient<H, N>::TcpClient()
     : io_(new boost::asio::io_context(1)), // one thread runs it
+      pace_(new ReplyPace),
       resolver_(*io_),
       socket_(*io_),
       state_(Idle),
@@ -102,13 +104,15 @@ void TcpClient<H, N>::startIoThread()
     if (ioThread_.joinable())
         return;
     boost::shared_ptr<boost::asio::io_context> io = io_;
+    boost::shared_ptr<const ReplyPace> pace = pace_;
     boost::weak_ptr<TcpClient> weakSelf = this->shared_from_this();
     boost::shared_ptr<kova::system::detail::EndingThreads> threads = ioThreads_;
-    ioThread_ = boost::thread([io, weakSelf, threads]() mutable {
-        runIoThread(*io, weakSelf);
+    ioThread_ = boost::thread([io, pace, weakSelf, threads]() mutable {
+        runIoThread(*io, *pace, weakSelf);
         // What the thread holds goes before the process's exit may go on.
         weakSelf.reset();
         io.reset();
+        pace.reset();
         threads->ended();
     });
     ioThreads_->started();
@@ -128,12 +132,13 @@ void TcpClient<H, N>::joinIoThread()
 }
 
 template <class H, std::size_t N>
-void TcpClient<H, N>::runIoThread(boost::asio::io_context& io, const boost::weak_ptr<TcpClient>& weakSelf)
+void TcpClient<H, N>::runIoThread(boost::asio::io_context& io, const ReplyPace& pace,
+                                  const boost::weak_ptr<TcpClient>& weakSelf)
 {
     kova::system::this_thread::setName("TcpClient");
     for (;;) {
         try {
-            runBusy(io);
+            runBusy(io, pace);
             return;
         } catch (const std::exception& e) {
             kova::system::util::error(kTcpClientChannel, "Unexpected exception on the I/O thread: %s",
@@ -152,19 +157,25 @@ void TcpClient<H, N>::runIoThread(boost::asio::io_context& io, const boost::weak
 }
 
 template <class H, std::size_t N>
-void TcpClient<H, N>::runBusy(boost::asio::io_context& io)
+void TcpClient<H, N>::runBusy(boost::asio::io_context& io, const ReplyPace& pace)
 {
     while (io.run_one() > 0) {
         // After a handler, poll for the next one a little before blocking again: a reply or a
-        // request that comes quickly is then handled without waking a sleeping thread.
+        // request that comes quickly is then handled without waking a sleeping thread. On a
+        // link whose replies take longer, the poll would find nothing.
+        if (!pace.within(kIoSpinLimit))
+            continue;
         boost::chrono::steady_clock::time_point until = boost::chrono::steady_clock::now() + kIoSpinLimit;
         while (boost::chrono::steady_clock::now() < until) {
-            if (io.poll() > 0)
+            if (io.poll() > 0) {
+                if (!pace.within(kIoSpinLimit))
+                    break;
                 until = boost::chrono::steady_clock::now() + kIoSpinLimit;
-            else if (io.stopped())
+            } else if (io.stopped()) {
                 return;
-            else
+            } else {
                 boost::this_thread::yield();
+            }
         }
     }
 }
@@ -278,8 +289,10 @@ void TcpClient<H, N>::readSome()
 template <class H, std::size_t N>
 void TcpClient<H, N>::handleRead(const boost::system::error_code& ec, std::size_t n)
 {
-    if (!ec && n > 0)
+    if (!ec && n > 0) {
+        pace_->read(boost::chrono::steady_clock::now());
         handler_->onDataReceived(this->shared_from_this(), receiveBuffer_.data(), n);
+    }
     if (!ec && socket_.is_open()) {
         readSome();
         return;
@@ -342,6 +355,7 @@ typename TcpClient<H, N>::SendResult TcpClient<H, N>::queueBytes(const Bytes& by
             queued_.push_back(std::move(*adoptable));
         else
             queued_.push_back(bytes);
+        noteSentPace(*pace_); // for a wait on this thread that follows
         if (sending_)
             return Queued;
         sending_ = true;
@@ -391,6 +405,7 @@ void TcpClient<H, N>::writeSome()
                                           inFlight_.front().size() - sentCount_));
     for (std::size_t i = 1; i < count; ++i)
         gather_.push_back(boost::asio::buffer(inFlight_[i]));
+    pace_->wrote(boost::chrono::steady_clock::now());
     socket_.async_write_some(gather_,
                              boost::bind(&TcpClient::handleWrite, this->shared_from_this(),
                                          boost::placeholders::_1, boost::placeholders::_2));
