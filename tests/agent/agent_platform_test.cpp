@@ -9,6 +9,7 @@
 
 #include "depth_frame_sample.h"
 #include "support/fake_agent.h"
+#include "support/refused_endpoints.h"
 #include "support/json_text.h"
 
 #include <boost/asio/error.hpp>
@@ -245,15 +246,9 @@ TEST(AgentPlatformConnection, AnEmptyHostOrAPortOutOfRangeFailsTheFirstOperation
 {
     FakeAgent agent;
     const int port = agent.port();
-    const struct
-    {
-        const char* host;
-        int port;
-    } cases[] = {{"127.0.0.1", 0}, {"127.0.0.1", 65536}, {"127.0.0.1", port + 65536}, {"127.0.0.1", port - 65536},
-                 {"", port}};
     const std::string message = boost::system::error_code(boost::asio::error::invalid_argument).message();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("\"") + c.host + "\" port " + std::to_string(c.port));
+    for (const kova_test::RefusedEndpoint& c : kova_test::refusedEndpoints(port)) {
+        SCOPED_TRACE(c.describe());
         const TessaroAgentPlatform platform = TessaroAgentPlatform::connect(c.host, c.port);
         try {
             platform.getPose();

@@ -1,6 +1,7 @@
 #include <kova/system/util/tcp_client.h>
 
 #include "support/fake_controller.h"
+#include "support/refused_endpoints.h"
 #include "support/stalled_listener.h"
 
 #include <gtest/gtest.h>
@@ -220,16 +221,8 @@ TEST(TcpClient, AnEmptyHostOrAPortOutOfRangeFailsAtOnceAndReachesNothing)
 {
     FakeController fake;
     const int port = fake.port();
-    const struct
-    {
-        const char* host;
-        int port;
-    } cases[] = {
-        {"127.0.0.1", 0}, {"127.0.0.1", 65536}, {"127.0.0.1", port + 65536},
-        {"127.0.0.1", port - 65536}, {"127.0.0.1", -1}, {"", port},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("\"") + c.host + "\" port " + std::to_string(c.port));
+    for (const kova_test::RefusedEndpoint& c : kova_test::refusedEndpoints(port)) {
+        SCOPED_TRACE(c.describe());
         auto client = boost::make_shared<RecordingClient>();
         EXPECT_EQ(client->send(bytesOf("sent before connect")), Transport::Queued);
         ASSERT_TRUE(client->connect(c.host, c.port));

@@ -8,6 +8,7 @@
 
 #include "support/controller_records.h"
 #include "support/fake_controller.h"
+#include "support/refused_endpoints.h"
 #include "support/json_text.h"
 #include "support/process_entries.h"
 #include "support/stalled_listener.h"
@@ -144,15 +145,9 @@ TEST(TessaroCorePlatformConnectTest, AnEmptyHostOrAPortOutOfRangeIsAConnectionFa
 {
     FakeController fake;
     const int port = fake.port();
-    const struct
-    {
-        const char* host;
-        int port;
-    } cases[] = {{"127.0.0.1", 0}, {"127.0.0.1", 65536}, {"127.0.0.1", port + 65536}, {"127.0.0.1", port - 65536},
-                 {"", port}};
     const std::string message = boost::system::error_code(boost::asio::error::invalid_argument).message();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("\"") + c.host + "\" port " + std::to_string(c.port));
+    for (const kova_test::RefusedEndpoint& c : kova_test::refusedEndpoints(port)) {
+        SCOPED_TRACE(c.describe());
         try {
             TessaroCorePlatform::connect(c.host, c.port, kConnectTimeoutMs);
             ADD_FAILURE() << "connected";
