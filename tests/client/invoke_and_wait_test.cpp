@@ -109,7 +109,10 @@ TEST(InvokeAndWaitTest, SleepingWaitersLeaveSpinningOnForAnother)
     std::vector<boost::shared_ptr<Sync>> longCalls{boost::make_shared<Sync>(), boost::make_shared<Sync>()};
     std::vector<boost::thread> callers;
     for (const boost::shared_ptr<Sync>& call : longCalls)
-        callers.emplace_back([call] { EXPECT_EQ(7, call->wait(600000)); });
+        callers.emplace_back([call] {
+            kova::system::util::noteSentPace(kova::system::util::ReplyPace()); // a quick link
+            EXPECT_EQ(7, call->wait(600000));
+        });
     // Both have spun and gone to sleep (bounded, in case they stay counted).
     typedef boost::chrono::steady_clock Clock;
     const Clock::time_point giveUp = Clock::now() + boost::chrono::seconds(10);
@@ -118,13 +121,26 @@ TEST(InvokeAndWaitTest, SleepingWaitersLeaveSpinningOnForAnother)
     EXPECT_EQ(before + 2, spins.begun.load());
     EXPECT_EQ(0, spins.now.load());
 
-    EXPECT_THROW(invokeAndWait<int>(1, [](CompletionOf<int>) {}), ConnectionTimeOutException);
+    EXPECT_THROW(invokeAndWait<int>(1,
+                                    [](CompletionOf<int>) {
+                                        kova::system::util::noteSentPace(kova::system::util::ReplyPace());
+                                    }),
+                 ConnectionTimeOutException);
     EXPECT_EQ(before + 3, spins.begun.load());
 
     for (const boost::shared_ptr<Sync>& call : longCalls)
         call->getCallback()(ok, 7);
     for (boost::thread& caller : callers)
         caller.join();
+}
+
+// A wait that follows no link's send (the agent's worker brings its outcome) sleeps at once.
+TEST(InvokeAndWaitTest, AWaitWithNoLinkNotedDoesNotSpin)
+{
+    detail::SpinCounts& spins = detail::spinCounts();
+    const unsigned long before = spins.begun.load();
+    EXPECT_THROW(invokeAndWait<int>(1, [](CompletionOf<int>) {}), ConnectionTimeOutException);
+    EXPECT_EQ(before, spins.begun.load());
 }
 
 } // namespace

@@ -66,8 +66,8 @@ public:
             condition_.notify_all();
     }
 
-    // Spins up to kSpinLimit (unless the link this thread last sent on answered more slowly
-    // lately, or kMaxSpinners spin already), then waits until the outcome or `timeoutMs` has
+    // Spins up to kSpinLimit (only when the link this thread last sent on answered that
+    // quickly lately, and fewer than kMaxSpinners spin already), then waits until the outcome or `timeoutMs` has
     // passed (spurious wake-ups do not end it early; an outcome stored at the deadline is
     // still seen). No outcome: throws ConnectionTimeOutException. A time-out of 0 or less does
     // not wait. Returns the code with the mutex held by `lock`.

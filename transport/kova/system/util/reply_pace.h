@@ -50,11 +50,15 @@ private:
     std::atomic<std::int64_t> recent_{0};
 };
 
+// What a wait reads when no link's send was noted on its thread (a worker of its own brings
+// the outcome, at a pace nobody keeps): slower than any spin window.
+const std::int64_t kNoSentPace = std::numeric_limits<std::int64_t>::max();
+
 // The pace of the link this thread last sent on, noted by the send for the wait that follows
-// it on the same thread; 0 (quick) when nothing was noted since the last take.
+// it on the same thread; kNoSentPace when nothing was noted since the last take.
 inline std::int64_t& sentPaceNote()
 {
-    thread_local std::int64_t note = 0;
+    thread_local std::int64_t note = kNoSentPace;
     return note;
 }
 
@@ -63,7 +67,7 @@ inline void noteSentPace(const ReplyPace& pace) { sentPaceNote() = pace.recentNs
 inline std::int64_t takeSentPace()
 {
     const std::int64_t note = sentPaceNote();
-    sentPaceNote() = 0;
+    sentPaceNote() = kNoSentPace;
     return note;
 }
 
