@@ -26,7 +26,6 @@ BOOL CtuviApp::InitInstance() {
   auto pShellManager = std::make_unique<CShellManager>();
   SetRegistryKey(_T("Local AppWizard-Generated Applications"));
 
-  m_exitCode = 0;
   CLogin cLogin;
   const INT_PTR login = cLogin.DoModal();
   if (login != IDOK) {

@@ -32,8 +32,8 @@ public:
     static constexpr std::size_t kDelimiterSize = sizeof(kDelimiter) - 1;
     // A peer whose unconsumed bytes pass this fails the connection.
     static const std::size_t kMaxAccumulatedBytes = system::util::kMaxPeerMessageBytes;
-    // The most request bytes queued for writing and not yet written; as large as the
-    // receive cap.
+    // The most request bytes the link holds (a request's bytes count from when they are
+    // queued until their buffer is written and released); as large as the receive cap.
     static const std::size_t kMaxQueuedBytes = system::util::kMaxPeerMessageBytes;
     // The capacity of the packet buffer at the start, and again once a larger message has
     // been handled; the larger buffer goes back to the system then.

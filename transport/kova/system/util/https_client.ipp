@@ -47,12 +47,17 @@ void HttpsClient<Handler>::start()
     // The worker holds the client while it runs and lets go at its end.
     ClientPtr self = this->shared_from_this();
     boost::shared_ptr<kova::system::detail::EndingThreads> workers = workers_;
-    worker_ = boost::thread([self, workers]() mutable {
-        self->workerThread();
-        self.reset();
+    workers->started(); // before the worker, which may end at once
+    try {
+        worker_ = boost::thread([self, workers]() mutable {
+            self->workerThread();
+            self.reset();
+            workers->ended();
+        });
+    } catch (...) {
         workers->ended();
-    });
-    workers_->started();
+        throw;
+    }
 }
 
 template <class Handler>

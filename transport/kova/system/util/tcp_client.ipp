@@ -107,15 +107,20 @@ void TcpClient<H, N>::startIoThread()
     boost::shared_ptr<const ReplyPace> pace = pace_;
     boost::weak_ptr<TcpClient> weakSelf = this->shared_from_this();
     boost::shared_ptr<kova::system::detail::EndingThreads> threads = ioThreads_;
-    ioThread_ = boost::thread([io, pace, weakSelf, threads]() mutable {
-        runIoThread(*io, *pace, weakSelf);
-        // What the thread holds goes before the process's exit may go on.
-        weakSelf.reset();
-        io.reset();
-        pace.reset();
+    threads->started(); // before the thread, which may end at once
+    try {
+        ioThread_ = boost::thread([io, pace, weakSelf, threads]() mutable {
+            runIoThread(*io, *pace, weakSelf);
+            // What the thread holds goes before the process's exit may go on.
+            weakSelf.reset();
+            io.reset();
+            pace.reset();
+            threads->ended();
+        });
+    } catch (...) {
         threads->ended();
-    });
-    ioThreads_->started();
+        throw;
+    }
 }
 
 template <class H, std::size_t N>
