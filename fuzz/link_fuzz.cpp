@@ -47,6 +47,11 @@ void answerRequests(const std::uint8_t* data, std::size_t size)
     for (std::size_t at = 1; at < size; at += step)
         handler.onDataReceived(connection, data + at, std::min(step, size - at));
     connection->failAll(boost::asio::error::operation_aborted);
+    // The I/O thread that the deadlines started ends within the input. Left running, it could
+    // drop the last reference itself and still be freeing the connection during the leak
+    // check that follows the input.
+    connection->disconnect();
+    connection->joinIoThread();
     for (int count : calls)
         check(count == 1);
 }
