@@ -195,7 +195,6 @@ private:
             return found != medians_.end() ? found->second : Figure();
         }
 
-
         void record(const Run& run)
         {
             const std::string name = shortName(run.run_name);

@@ -38,8 +38,8 @@ namespace kova { namespace robot_platforms { namespace detail {
 // and path and calls one sendRequest; connect and disconnect are the plain forms.
 //
 // Thread-safety: operations may be called from any thread; the client keeps no state of its
-// own beyond the connection, which guards its table, and the atomic flags set by connect. Neither copied nor assigned; held by
-// boost::shared_ptr.
+// own beyond the connection, which guards its table, and the atomic flags set by connect.
+// Neither copied nor assigned; held by boost::shared_ptr.
 class TessaroHttpsClient : public TessaroAsyncClient
 {
 public:

@@ -192,7 +192,6 @@ public:
             const Json::Value& data, VoidCompletion completion) override;
 
 private:
-
     // Sends a built command, its arguments moved on.
     template <class T>
     void sendCommand(TessaroTcpCommand command, typename CompletionFor<T>::type handler);

@@ -67,10 +67,10 @@ public:
     }
 
     // Spins up to kSpinLimit (only when the link this thread last sent on answered that
-    // quickly lately, and fewer than kMaxSpinners spin already), then waits until the outcome or `timeoutMs` has
-    // passed (spurious wake-ups do not end it early; an outcome stored at the deadline is
-    // still seen). No outcome: throws ConnectionTimeOutException. A time-out of 0 or less does
-    // not wait. Returns the code with the mutex held by `lock`.
+    // quickly lately, and fewer than kMaxSpinners spin already), then waits until the outcome
+    // or `timeoutMs` has passed (spurious wake-ups do not end it early; an outcome stored at
+    // the deadline is still seen). No outcome: throws ConnectionTimeOutException. A time-out
+    // of 0 or less does not wait. Returns the code with the mutex held by `lock`.
     const boost::system::error_code& wait(int timeoutMs, boost::unique_lock<boost::mutex>& lock)
     {
         const boost::chrono::steady_clock::time_point deadline =
